@@ -1,0 +1,23 @@
+# One Qt Test executable per tests/*.cpp file, linked against the folder's library.
+# Tests do not land in the program folder: they get their own QUORVIL_DIR.
+function(quorvil_add_tests lib)
+  file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
+  file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
+  file(GLOB test_fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
+  foreach(src ${test_sources})
+    get_filename_component(name ${src} NAME_WE)
+    set(target ${lib}_${name})
+    add_executable(${target} ${src} ${test_support})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+    target_link_libraries(${target} PRIVATE ${lib} Qt6::Test ${ARGN})
+    target_compile_definitions(${target} PRIVATE
+      QUORVIL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
+      QUORVIL_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+      QUORVIL_BIN="${QUORVIL_BIN_DIR}")
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;QT_LOGGING_RULES=qt.text.font.db=false"
+      TIMEOUT 120)
+  endforeach()
+endfunction()

@@ -1,0 +1,42 @@
+// Failures that reach a caller. Every message a learner may see is Czech; raw Qt error
+// strings (English) never reach the screen.
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace wordlist {
+
+class Error : public std::exception {
+public:
+    explicit Error(QString description) : m_description(std::move(description)), m_utf8(m_description.toUtf8()) {}
+    const QString& description() const noexcept { return m_description; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_description;
+    QByteArray m_utf8;
+};
+
+// A box cancelled while its dialog's CancelError is on.
+class DialogCancelled : public Error {
+public:
+    DialogCancelled() : Error(QStringLiteral("Akce byla zrušena.")) {}
+};
+
+// A character that windows-1250 cannot hold, with its 1-based line.
+class UnencodableText : public Error {
+public:
+    UnencodableText(int line, QChar ch)
+        : Error(QStringLiteral("Znak „%1“ na řádku %2 nelze uložit v kódování windows-1250.")
+                    .arg(QString(ch)).arg(line)),
+          m_line(line)
+    {
+    }
+    int line() const { return m_line; }
+
+private:
+    int m_line;
+};
+
+} // namespace wordlist
