@@ -8,11 +8,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist
-{
+namespace wordlist {
 
-namespace
-{
+namespace {
 
 QStringList patternsIn(const QString& text)
 {

@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist
-{
+namespace wordlist {
 
 bool fileexist(const QString& soubor, int msgb, MessageBoxes* boxes)
 {

@@ -7,11 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist
-{
+namespace wordlist {
 
-namespace
-{
+namespace {
 
 QMessageBox::Icon qtIcon(BoxIcon icon)
 {

@@ -17,8 +17,7 @@
 using namespace Qt::StringLiterals;
 using namespace wordlist;
 
-namespace
-{
+namespace {
 
 const QString noFileMessage = u"Chyba, soubor neexistuje !"_s;
 const QString noDictionaryMessage =
@@ -57,8 +56,7 @@ struct Window {
 
 } // namespace
 
-class TestFunkce : public QObject
-{
+class TestFunkce : public QObject {
     Q_OBJECT
 
 private:
