@@ -71,9 +71,8 @@ void help::navigate(const QString& path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
     if (Web->source() == url) {
-        // Already the current page: load it afresh from the top, as a new navigation would.
+        // The browser skips a navigation to the page it shows; load it afresh instead.
         Web->reload();
-        Web->scrollToAnchor(QString());
         return;
     }
     Web->setSource(url);
