@@ -166,14 +166,18 @@ private Q_SLOTS:
     void listsLessonsInFileOrder()
     {
         const QString file =
-            dictionary(u"anglictina.qvd"_s, headers({u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s, {}}));
+            dictionary(u"anglictina.qvd"_s,
+                       headers({u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s, u"Zvířata"_s, {}}));
+        // A copy left by an older installation is neither used nor removed.
+        test::writeBytes(file + u".qvr"_s, "-lekce=Stará kopie\r\n");
         const QStringList before = test::folderListing(m_dir->path());
         Window w;
         QSignalSpy textChanges(w.combo, &QComboBox::currentTextChanged);
         m_runner.queueChoice(file);
 
         QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes), LessonListOutcome::Shown);
-        QCOMPARE(w.items(), (QStringList{u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s, QString()}));
+        QCOMPARE(w.items(),
+                 (QStringList{u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s, u"Zvířata"_s, QString()}));
         QCOMPARE(w.combo->currentText(), u"Unit 2"_s);
         QCOMPARE(textChanges.count(), 0);
         QCOMPARE(m_runner.requests.size(), size_t(1));
@@ -183,6 +187,9 @@ private Q_SLOTS:
         QVERIFY(w.frm.isVisible());
         QVERIFY(m_boxes.shown.empty());
         QCOMPARE(test::folderListing(m_dir->path()), before);
+        QFile stale(file + u".qvr"_s);
+        QVERIFY(stale.open(QIODevice::ReadOnly));
+        QCOMPARE(stale.readAll(), QByteArray("-lekce=Stará kopie\r\n"));
     }
 
     void keepsChoiceWhenListed_data()
