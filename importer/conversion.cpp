@@ -5,6 +5,7 @@
 #include "kxor.h"
 #include "textlines.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <initializer_list>
 #include <optional>
@@ -151,7 +152,11 @@ void checkOldFormat(QByteArrayView source)
 void importFile(SourceFormat format, const QString& sourcePath, const QString& targetPath,
                 QStringList* csvLines)
 {
-    QByteArray source = wordlist::KXOR::readWholeFile(sourcePath);
+    // An empty list is reported as a list without a lesson, not as an unreadable file.
+    const QFileInfo info(sourcePath);
+    QByteArray source;
+    if (!(info.isFile() && info.size() == 0))
+        source = wordlist::KXOR::readWholeFile(sourcePath);
     QByteArray plain;
     if (format == SourceFormat::Csv) {
         CsvConversion converted = convertCsv(source);

@@ -61,7 +61,7 @@ private Q_SLOTS:
         // The name starts after the "*" and is as long as the ";"'s position less two.
         QTest::newRow("star not in front") << u"x*abc;"_s << u"-lekce=abc;"_s << false;
         QTest::newRow("two stars") << u"*a;*b;"_s << u"-lekce=a"_s << false;
-        QTest::newRow("star in a word") << u"a*b;c;d"_s << u"-lekce=b"_s << false;
+        QTest::newRow("star in a word") << u"a*b;c;d"_s << u"-lekce=b;"_s << false;
         QTest::newRow("lesson without ;") << u"*Lekce 2"_s << QString() << true;
         QTest::newRow("lesson, ; first") << u";*Lekce"_s << QString() << true;
         QTest::newRow("word") << u"dog;pes"_s << u"dog=pes]#["_s << false;

@@ -1,4 +1,5 @@
 #include "atomicwriter.h"
+#include "codepage.h"
 #include "conversion.h"
 #include "dictionarytext.h"
 #include "filedialog.h"
