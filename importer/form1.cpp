@@ -70,26 +70,26 @@ Form1::Form1(Importer& owner)
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(u"Frame1"_s);
-    Frame1->setGeometry(8, 106, 270, 118);
+    Frame1->setGeometry(8, 108, 270, 104);
 
     Label1 = plainLabel(u"Chcete-li naimportovat do formátu Quorvilu vlasní slovníky, vytvořené    v excelu a v podobných programech, postupujte podle pokynů uvedených v nápovědě k programu."_s,
                         Frame1);
     Label1->setObjectName(u"Label1"_s);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setGeometry(8, 10, 254, 102);
+    Label1->setGeometry(8, 8, 254, 90);
     QPalette hint = Label1->palette();
     hint.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Label1->setPalette(hint);
 
     Command1 = new QPushButton(u"Převést..."_s, this);
     Command1->setObjectName(u"Command1"_s);
-    Command1->setGeometry(290, 126, 98, 28);
+    Command1->setGeometry(290, 120, 98, 28);
     Command1->setDefault(true);
 
     Command2 = new QPushButton(u"Zavřít"_s, this);
     Command2->setObjectName(u"Command2"_s);
-    Command2->setGeometry(290, 164, 98, 28);
+    Command2->setGeometry(290, 158, 98, 28);
 
     m_list1Model = new QStringListModel(this);
     List1 = new QListView(this);

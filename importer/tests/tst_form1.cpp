@@ -146,6 +146,23 @@ private Q_SLOTS:
         QVERIFY(form.sourcePath.isEmpty());
     }
 
+    void keys()
+    {
+        Run run;
+        importer::Form1& form = run.form();
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Option2->setFocus();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QCOMPARE(run.ends, 0);
+        // Return runs the default button: the Open box comes (and is cancelled).
+        QTest::keyClick(form.Option2, Qt::Key_Return);
+        QCOMPARE(run.files.requests.size(), size_t(1));
+        QCOMPARE(run.files.requests.front().kind, wordlist::FileBoxRequest::Kind::Open);
+        QVERIFY(run.boxes.shown.empty());
+    }
+
     void csvConversion()
     {
         Run run;
