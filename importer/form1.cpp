@@ -216,6 +216,9 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::fail(const QString& reason)
 {
+    // A box closed because the program is ending is no failure to report.
+    if (m_owner.isEnding())
+        return;
     m_owner.boxes().show(reason.isEmpty() ? failureText : failureText + u"\n\n"_s + reason,
                          wordlist::BoxIcon::Critical, wordlist::BoxButtons::Ok, programTitle);
 }

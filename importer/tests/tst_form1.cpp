@@ -408,20 +408,26 @@ private Q_SLOTS:
     void zavritDuringAConversion_data()
     {
         QTest::addColumn<bool>("atOverwriteQuestion");
-        QTest::newRow("Save box") << false;
-        QTest::newRow("overwrite question") << true;
+        QTest::addColumn<bool>("saveBoxClosed");
+        QTest::newRow("Save box") << false << false;
+        QTest::newRow("Save box, closed by the ending") << false << true;
+        QTest::newRow("overwrite question") << true << false;
     }
 
     void zavritDuringAConversion()
     {
         QFETCH(bool, atOverwriteQuestion);
+        QFETCH(bool, saveBoxClosed);
         Run run;
         const QString source = m_dir.filePath(u"zvirata.csv"_s);
         const QString target = m_dir.filePath(u"zvirata.qvd"_s);
         QVERIFY(writeBytes(source, animalsCsv));
         QVERIFY(writeBytes(target, "old"));
         run.files.queueChoice(source);
-        run.files.queueChoice(target);
+        if (saveBoxClosed)
+            run.files.queueCancel();
+        else
+            run.files.queueChoice(target);
         if (atOverwriteQuestion) {
             run.boxes.queueAnswer(BoxAnswer::Yes);
             run.boxes.during = [&] { run.form().Command2_Click(); };
