@@ -25,7 +25,8 @@ struct CsvList {
         for (int lesson = 0; lesson < 100; ++lesson) {
             text += u"*Lekce %1;\n"_s.arg(lesson + 1);
             for (int i = 0; i < 998; ++i)
-                text += u"word%1;slovíčko č. %1;%2\n"_s.arg(i).arg(i % 3 ? QString() : u"poznámka ke slovu"_s);
+                text += u"word%1;slovíčko č. %1;%2\n"_s.arg(i).arg(i % 3 ? QString()
+                                                                         : u"poznámka ke slovu"_s);
             text += u"\n"_s;
         }
         source = dir.filePath(u"slova.csv"_s);

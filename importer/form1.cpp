@@ -39,8 +39,7 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-Form1::Form1(Importer& owner)
-    : otevritdialog(owner.fileBoxes()), m_owner(owner)
+Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Importer - Quorvil"_s);
@@ -72,8 +71,9 @@ Form1::Form1(Importer& owner)
     Frame1->setObjectName(u"Frame1"_s);
     Frame1->setGeometry(8, 108, 270, 104);
 
-    Label1 = plainLabel(u"Chcete-li naimportovat do formátu Quorvilu vlasní slovníky, vytvořené    v excelu a v podobných programech, postupujte podle pokynů uvedených v nápovědě k programu."_s,
-                        Frame1);
+    Label1 = plainLabel(
+        u"Chcete-li naimportovat do formátu Quorvilu vlasní slovníky, vytvořené    v excelu a v podobných programech, postupujte podle pokynů uvedených v nápovědě k programu."_s,
+        Frame1);
     Label1->setObjectName(u"Label1"_s);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

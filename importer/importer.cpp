@@ -10,8 +10,8 @@ namespace importer {
 
 Importer::Importer()
     : m_ownBoxes(std::make_unique<wordlist::QtMessageBoxes>(programTitle)),
-      m_ownFileBoxes(std::make_unique<wordlist::QtFileBoxRunner>()),
-      m_boxes(m_ownBoxes.get()), m_fileBoxes(m_ownFileBoxes.get())
+      m_ownFileBoxes(std::make_unique<wordlist::QtFileBoxRunner>()), m_boxes(m_ownBoxes.get()),
+      m_fileBoxes(m_ownFileBoxes.get())
 {
 }
 

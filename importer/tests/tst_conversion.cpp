@@ -69,8 +69,8 @@ private Q_SLOTS:
         QTest::newRow("note keeps further ;") << u"a;b;c;d"_s << u"a=b]#[c;d"_s << false;
         QTest::newRow("empty note") << u"a;b;"_s << u"a=b]#["_s << false;
         QTest::newRow("empty fields") << u";"_s << u"=]#["_s << false;
-        QTest::newRow("blanks kept") << u" dog ; pes ; zvíře "_s << u" dog = pes ]#[ zvíře "_s
-                                     << false;
+        QTest::newRow("blanks kept")
+            << u" dog ; pes ; zvíře "_s << u" dog = pes ]#[ zvíře "_s << false;
         QTest::newRow("tabs kept") << u"\tdog;pes\t"_s << u"\tdog=pes\t]#["_s << false;
         QTest::newRow("quotes kept, ; inside them splits")
             << u"\"a;b\";c"_s << u"\"a=b\"]#[c"_s << false;
@@ -161,9 +161,8 @@ private Q_SLOTS:
         QTest::newRow("LF") << QByteArray("*L;\na;b\nc;d\n") << three;
         QTest::newRow("CR") << QByteArray("*L;\ra;b\rc;d") << three;
         QTest::newRow("mixed, no end") << QByteArray("*L;\na;b\r\nc;d") << three;
-        QTest::newRow("blank lines kept")
-            << QByteArray("*L;\n\nhello\r\n\r\na;b\n")
-            << QStringList{u"-lekce=L"_s, {}, {}, {}, u"a=b]#["_s};
+        QTest::newRow("blank lines kept") << QByteArray("*L;\n\nhello\r\n\r\na;b\n")
+                                          << QStringList{u"-lekce=L"_s, {}, {}, {}, u"a=b]#["_s};
         QTest::newRow("entries above the first lesson stay there")
             << QByteArray("x;y\n*L;\n") << QStringList{u"x=y]#["_s, u"-lekce=L"_s};
     }
@@ -303,7 +302,7 @@ private Q_SLOTS:
         const QString source = dir.filePath(u"stary.txt"_s);
         const QString target = dir.filePath(u"stary.qvd"_s);
         // Not windows-1250 text, a lone LF and no final line end: nothing is touched.
-        const QByteArray bytes("-lekce=L\r\ndog=pes (zv\xc3\xad\xc5\x99" "e)\nx\x81y");
+        const QByteArray bytes("-lekce=L\r\ndog=pes (zv\303\255\305\231e)\nx\201y");
         QVERIFY(writeBytes(source, bytes));
         QVERIFY(writeBytes(target, QByteArray(5000, 'z')));
         importer::importFile(importer::SourceFormat::OldFormat, source, target);
@@ -319,7 +318,8 @@ private Q_SLOTS:
         QTest::newRow("CSV") << int(importer::SourceFormat::Csv) << QByteArray("*L;\na;b\n")
                              << QByteArray("-lekce=L\r\na=b]#[\r\n");
         QTest::newRow("old") << int(importer::SourceFormat::OldFormat)
-                             << QByteArray("-lekce=L\r\na=b\r\n") << QByteArray("-lekce=L\r\na=b\r\n");
+                             << QByteArray("-lekce=L\r\na=b\r\n")
+                             << QByteArray("-lekce=L\r\na=b\r\n");
     }
 
     void sourceMayBeTheTarget()

@@ -212,7 +212,7 @@ private Q_SLOTS:
         run.form().Option2->setChecked(true);
         const QString source = m_dir.filePath(u"stary.txt"_s);
         const QString target = m_dir.filePath(u"stary.qvd"_s);
-        const QByteArray bytes("-lekce=Zv\xed\xf8" "ata\r\ndog=pes (zv\xed\xf8" "e)\r\n");
+        const QByteArray bytes("-lekce=Zv\355\370ata\r\ndog=pes (zv\355\370e)\r\n");
         QVERIFY(writeBytes(source, bytes));
         QVERIFY(writeBytes(target, QByteArray(4096, 'x')));
         run.files.queueChoice(source);
@@ -249,7 +249,8 @@ private Q_SLOTS:
         run.convert();
 
         QCOMPARE(secondProposal, m_dir.filePath(u"druhy.qvd"_s));
-        QCOMPARE(wordlist::readDictionaryBytes(target), windows1250("-lekce=Slovesa\r\nto be=být]#[\r\n"));
+        QCOMPARE(wordlist::readDictionaryBytes(target),
+                 windows1250("-lekce=Slovesa\r\nto be=být]#[\r\n"));
         QCOMPARE(run.form().list1Lines(), (QStringList{u"-lekce=Slovesa"_s, u"to be=být]#["_s}));
         QCOMPARE(run.boxes.texts(),
                  (QStringList{success, u"Chcete přepsat soubor slova.qvd ?"_s, success}));
@@ -351,10 +352,11 @@ private Q_SLOTS:
             << true << QByteArray("-lekce=L\r\na=b\r\n") << at << failure;
         QTest::newRow("lesson line without ;")
             << false << QByteArray("*Lekce 1;\ndog;pes\n*Lekce 2\ncat;kočka\n") << none << failure;
-        QTest::newRow("CSV without a lesson")
-            << false << QByteArray("dog;pes\n") << none << failure + u"\n\nSeznam neobsahuje žádnou lekci"_s;
+        QTest::newRow("CSV without a lesson") << false << QByteArray("dog;pes\n") << none
+                                              << failure + u"\n\nSeznam neobsahuje žádnou lekci"_s;
         QTest::newRow("old list without a lesson")
-            << true << QByteArray("dog=pes\r\n") << none << failure + u"\n\nSeznam neobsahuje žádnou lekci"_s;
+            << true << QByteArray("dog=pes\r\n") << none
+            << failure + u"\n\nSeznam neobsahuje žádnou lekci"_s;
         QTest::newRow("character windows-1250 lacks")
             << false << QByteArray("*L;\ndog;pes\nalfa;α\n") << none
             << failure + u"\n\nZnak „α“ na řádku 3"_s;
