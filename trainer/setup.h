@@ -84,6 +84,7 @@ public Q_SLOTS:
     void testovat_Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -91,6 +92,7 @@ private:
     Speech& m_speech;
     wordlist::MessageBoxes& m_boxes;
     QLocale m_numberLocale;
+    bool m_centred = false;
 };
 
 } // namespace trainer

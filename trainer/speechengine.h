@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVoice>
 #include <memory>
 
 class QTextToSpeech;
@@ -87,6 +88,7 @@ private:
     QString m_engineName;
     QTextToSpeech* m_tts = nullptr;
     QList<VoiceInfo> m_voices;
+    QList<QVoice> m_qtVoices;
     int m_currentVoice = -1;
     int m_rate = 0;
     int m_volume = 100;
