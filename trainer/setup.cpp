@@ -91,9 +91,10 @@ private:
         qsizetype end = start;
         while (end < text.size() && text[end] == u' ')
             ++end;
+        // One blank stays free on either side of the box.
         const QFontMetrics metrics(m_host->font());
-        const int x = textLeft() + metrics.horizontalAdvance(text.left(start));
-        const int width = metrics.horizontalAdvance(text.mid(start, end - start));
+        const int x = textLeft() + metrics.horizontalAdvance(text.left(start + 1));
+        const int width = metrics.horizontalAdvance(text.mid(start + 1, end - start - 2));
         const int height = m_box->sizeHint().height();
         m_box->setGeometry(x, (m_host->height() - height) / 2, width, height);
         m_box->raise();

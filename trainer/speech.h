@@ -3,14 +3,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
 
+#include "setup.h"
+
 namespace trainer {
 
 class SpeechEngine;
-class setup;
 
 class Speech : public QObject {
     Q_OBJECT
@@ -54,7 +56,7 @@ private:
     bool clipboardMode() const;
 
     SpeechEngine& m_engine;
-    setup* m_dialog = nullptr;
+    QPointer<setup> m_dialog;
     std::deque<QString> m_queue;
     Phase m_phase = Phase::Idle;
 };

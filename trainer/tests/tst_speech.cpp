@@ -353,6 +353,8 @@ void TestSpeech::qtEngineWithoutSoundDevice()
     rig.speech.speakText(u"hello"_s);
     rig.speech.speakText(u"world"_s);
     QTest::qWait(300);
+    rig.speech.speakText(u"again"_s);
+    QTest::qWait(300);
     rig.speech.stopSpeaking();
     QTest::qWait(100);
     QVERIFY(rig.boxes.shown.empty());
