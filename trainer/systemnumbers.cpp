@@ -37,11 +37,8 @@ double leadingNumber(const QString& text)
     if (!digits)
         return 0.0;
     double value = 0.0;
-    const char* first = ascii.data();
-    const char* last = first + ascii.size();
-    const auto [end, ec] = std::from_chars(first, last, value);
-    (void)end;
-    if (ec == std::errc::result_out_of_range) {
+    const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
         // Too many digits to hold: a whole part overflows to the largest number (which still
         // fails every range check), a long run of zeros after the point underflows to 0.
         const auto point = ascii.find('.');
@@ -51,7 +48,7 @@ double leadingNumber(const QString& text)
         const double largest = std::numeric_limits<double>::max();
         return ascii.front() == '-' ? -largest : largest;
     }
-    return value == 0.0 ? 0.0 : value;
+    return value == 0.0 ? 0.0 : value; // "-0" reads as plain 0
 }
 
 QString systemNumberText(double value, const QLocale& locale)
