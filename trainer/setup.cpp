@@ -26,13 +26,16 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
-namespace {
+namespace
+{
 
 // Keeps a time box over the run of blanks in its caption, so the caption reads on after the
 // box with its "s", whatever the font.
-class GapPlacer : public QObject {
+class GapPlacer : public QObject
+{
 public:
     GapPlacer(QWidget* host, QLineEdit* box) : QObject(host), m_host(host), m_box(box)
     {
@@ -76,7 +79,9 @@ private:
             QStyleOptionButton option;
             option.initFrom(check);
             option.text = check->text();
-            return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
+            return check->style()
+                ->subElementRect(QStyle::SE_CheckBoxContents, &option, check)
+                .left();
         }
         const auto* label = static_cast<QLabel*>(m_host);
         return label->contentsRect().left() + std::max(0, label->indent()) + label->margin();
@@ -123,8 +128,7 @@ QScrollBar* bar(const char* name, int minimum, int maximum, int value)
     return scroll;
 }
 
-template <typename T>
-T* named(T* widget, const char* name)
+template <typename T> T* named(T* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -133,9 +137,9 @@ T* named(T* widget, const char* name)
 } // namespace
 
 setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       m_speech(speech), m_boxes(boxes)
 {
     setObjectName(u"setup"_s);
@@ -153,24 +157,25 @@ setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
 
     // "&&" is one ampersand on screen.
     Frame2 = named(new QGroupBox(u"Zkoušení && Učení  "_s), "Frame2");
-    Text6 = named(new QLabel(u"Při zkoušení znám/neznám počkat před zobrazením odpovědi"_s
-                             + QString(10, u' ') + u"s"_s),
+    Text6 = named(new QLabel(u"Při zkoušení znám/neznám počkat před zobrazením odpovědi"_s +
+                             QString(10, u' ') + u"s"_s),
                   "Text6");
     casZnamNeznam = timeBox("casZnamNeznam", u"4"_s);
-    Text7 = named(new QLabel(u"Při diktátu nechat zobrazenou odpověď po dobu"_s + QString(11, u' ')
-                             + u"s "_s),
+    Text7 = named(new QLabel(u"Při diktátu nechat zobrazenou odpověď po dobu"_s +
+                             QString(11, u' ') + u"s "_s),
                   "Text7");
     casDiktat = timeBox("casDiktat", u"4"_s);
     Check2 = named(new QCheckBox(u"Za problémová slovíčka považovat i ta s úspěšností 50-74% "
                                  u"(oranžová barva ve výsledcích zkoušení)"_s),
                    "Check2");
     Check2->setChecked(true);
-    chzobraz = named(new QCheckBox(u"Automaticky předkládat další slovíčko po"_s + QString(11, u' ')
-                                   + u"s"_s),
-                     "chzobraz");
+    chzobraz = named(
+        new QCheckBox(u"Automaticky předkládat další slovíčko po"_s + QString(11, u' ') + u"s"_s),
+        "chzobraz");
     cas = timeBox("cas", u"3"_s);
     chcast = named(new QCheckBox(u"Uznávat částečnou odpověď (část slova)"_s), "chcast");
-    chpozn = named(new QCheckBox(u"Zobrazovat poznámky ke slovíčkům před zodpovězením"_s), "chpozn");
+    chpozn =
+        named(new QCheckBox(u"Zobrazovat poznámky ke slovíčkům před zodpovězením"_s), "chpozn");
     auto* frame2Layout = new QVBoxLayout(Frame2);
     frame2Layout->addWidget(Text6);
     frame2Layout->addWidget(Text7);
@@ -183,7 +188,8 @@ setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
     new GapPlacer(chzobraz, cas);
 
     Frame3 = named(new QGroupBox(u"Výslovnost"_s), "Frame3");
-    chposl = named(new QRadioButton(u"Posílat slovíčka do schránky Windows pro jiný program"_s), "chposl");
+    chposl = named(new QRadioButton(u"Posílat slovíčka do schránky Windows pro jiný program"_s),
+                   "chposl");
     chposl->setChecked(true);
     Chvysl = named(new QRadioButton(u"Vyslovovat anglické výrazy počítačem :"_s), "Chvysl");
     Chpredo = named(new QCheckBox(u"Vyslovovat otázku, pokud je v cizím jazyce"_s), "Chpredo");
@@ -329,11 +335,20 @@ void setup::vystup_Click()
     }
 }
 
-void setup::rychl_Change() { m_speech.setRate(rychl->value()); }
+void setup::rychl_Change()
+{
+    m_speech.setRate(rychl->value());
+}
 
-void setup::volu_Change() { m_speech.setVolume(volu->value()); }
+void setup::volu_Change()
+{
+    m_speech.setVolume(volu->value());
+}
 
-void setup::testovat_Click() { m_speech.speakText(test->text()); }
+void setup::testovat_Click()
+{
+    m_speech.speakText(test->text());
+}
 
 void setup::showEvent(QShowEvent* event)
 {

@@ -16,15 +16,18 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-namespace wordlist {
+namespace wordlist
+{
 class MessageBoxes;
 }
 
-namespace trainer {
+namespace trainer
+{
 
 class Speech;
 
-class setup : public QDialog {
+class setup : public QDialog
+{
     Q_OBJECT
 public:
     setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent = nullptr);

@@ -12,11 +12,18 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
-QString Speech::noAudioOutputText() { return u"Žádný audio výstup není k dispozici"_s; }
+QString Speech::noAudioOutputText()
+{
+    return u"Žádný audio výstup není k dispozici"_s;
+}
 
-QString Speech::noVoiceText() { return u"Žádný hlas není k dispozici"_s; }
+QString Speech::noVoiceText()
+{
+    return u"Žádný hlas není k dispozici"_s;
+}
 
 Speech::Speech(SpeechEngine& engine, QObject* parent) : QObject(parent), m_engine(engine)
 {
@@ -175,7 +182,10 @@ QStringList Speech::voiceDescriptions() const
     return out;
 }
 
-QStringList Speech::audioOutputDescriptions() const { return m_engine.audioOutputs(); }
+QStringList Speech::audioOutputDescriptions() const
+{
+    return m_engine.audioOutputs();
+}
 
 void Speech::setVoice(int index)
 {
@@ -189,8 +199,14 @@ void Speech::setAudioOutput(int index)
         throw wordlist::Error(u"Audio výstup číslo %1 není k dispozici."_s.arg(index));
 }
 
-void Speech::setRate(int rate) { m_engine.setRate(std::clamp(rate, -10, 10)); }
+void Speech::setRate(int rate)
+{
+    m_engine.setRate(std::clamp(rate, -10, 10));
+}
 
-void Speech::setVolume(int volume) { m_engine.setVolume(std::clamp(volume, 0, 100)); }
+void Speech::setVolume(int volume)
+{
+    m_engine.setVolume(std::clamp(volume, 0, 100));
+}
 
 } // namespace trainer

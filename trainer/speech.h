@@ -10,11 +10,13 @@
 
 #include "setup.h"
 
-namespace trainer {
+namespace trainer
+{
 
 class SpeechEngine;
 
-class Speech : public QObject {
+class Speech : public QObject
+{
     Q_OBJECT
 public:
     // The list entries shown when there is nothing to choose.

@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
 QString VoiceInfo::description() const
 {
@@ -31,7 +32,8 @@ QString preferredEngine(const QStringList& installed)
     return rest.isEmpty() ? QString() : rest.first();
 }
 
-namespace {
+namespace
+{
 
 SpeechEngine::State fromQt(QTextToSpeech::State state)
 {
@@ -110,11 +112,20 @@ bool QtSpeechEngine::isAvailable() const
     return m_tts->state() != QTextToSpeech::Error || !m_voices.isEmpty();
 }
 
-QString QtSpeechEngine::engineName() const { return m_engineName; }
+QString QtSpeechEngine::engineName() const
+{
+    return m_engineName;
+}
 
-QList<VoiceInfo> QtSpeechEngine::voices() const { return m_voices; }
+QList<VoiceInfo> QtSpeechEngine::voices() const
+{
+    return m_voices;
+}
 
-int QtSpeechEngine::currentVoice() const { return m_currentVoice; }
+int QtSpeechEngine::currentVoice() const
+{
+    return m_currentVoice;
+}
 
 bool QtSpeechEngine::setVoice(int index)
 {
@@ -134,11 +145,20 @@ QStringList QtSpeechEngine::audioOutputs() const
     return {u"Výchozí audio výstup"_s};
 }
 
-int QtSpeechEngine::currentAudioOutput() const { return m_voices.isEmpty() ? -1 : 0; }
+int QtSpeechEngine::currentAudioOutput() const
+{
+    return m_voices.isEmpty() ? -1 : 0;
+}
 
-bool QtSpeechEngine::setAudioOutput(int index) { return index == 0 && !m_voices.isEmpty(); }
+bool QtSpeechEngine::setAudioOutput(int index)
+{
+    return index == 0 && !m_voices.isEmpty();
+}
 
-int QtSpeechEngine::rate() const { return m_rate; }
+int QtSpeechEngine::rate() const
+{
+    return m_rate;
+}
 
 void QtSpeechEngine::setRate(int rate)
 {
@@ -146,7 +166,10 @@ void QtSpeechEngine::setRate(int rate)
     m_tts->setRate(m_rate / 10.0);
 }
 
-int QtSpeechEngine::volume() const { return m_volume; }
+int QtSpeechEngine::volume() const
+{
+    return m_volume;
+}
 
 void QtSpeechEngine::setVolume(int volume)
 {
@@ -154,11 +177,20 @@ void QtSpeechEngine::setVolume(int volume)
     m_tts->setVolume(m_volume / 100.0);
 }
 
-void QtSpeechEngine::say(const QString& text) { m_tts->say(text); }
+void QtSpeechEngine::say(const QString& text)
+{
+    m_tts->say(text);
+}
 
-void QtSpeechEngine::stop() { m_tts->stop(); }
+void QtSpeechEngine::stop()
+{
+    m_tts->stop();
+}
 
-SpeechEngine::State QtSpeechEngine::state() const { return fromQt(m_tts->state()); }
+SpeechEngine::State QtSpeechEngine::state() const
+{
+    return fromQt(m_tts->state());
+}
 
 FakeSpeechEngine::FakeSpeechEngine(QList<VoiceInfo> voices, QStringList outputs, QObject* parent)
     : SpeechEngine(parent), m_voices(std::move(voices)), m_outputs(std::move(outputs)),

@@ -13,7 +13,8 @@
 
 class QTextToSpeech;
 
-namespace trainer {
+namespace trainer
+{
 
 struct VoiceInfo {
     QString name;
@@ -27,7 +28,8 @@ struct VoiceInfo {
     }
 };
 
-class SpeechEngine : public QObject {
+class SpeechEngine : public QObject
+{
     Q_OBJECT
 public:
     enum class State { Ready, Speaking, Error };
@@ -62,7 +64,8 @@ Q_SIGNALS:
 // Empty when none is installed.
 QString preferredEngine(const QStringList& installed);
 
-class QtSpeechEngine : public SpeechEngine {
+class QtSpeechEngine : public SpeechEngine
+{
     Q_OBJECT
 public:
     explicit QtSpeechEngine(const QString& engine, QObject* parent = nullptr);
@@ -95,7 +98,8 @@ private:
 };
 
 // No engine or no voice: lists nothing, speaks nothing, never fails.
-class NullSpeechEngine : public SpeechEngine {
+class NullSpeechEngine : public SpeechEngine
+{
     Q_OBJECT
 public:
     using SpeechEngine::SpeechEngine;
@@ -124,7 +128,8 @@ private:
 // Scripted voices and outputs; records what it was asked to say. Speaking lasts until the test
 // calls finishSpeaking(); with failAfterSay it turns to Error from the event loop after say(),
 // as Qt's engines do with no sound device.
-class FakeSpeechEngine : public SpeechEngine {
+class FakeSpeechEngine : public SpeechEngine
+{
     Q_OBJECT
 public:
     explicit FakeSpeechEngine(QList<VoiceInfo> voices = {}, QStringList outputs = {},

@@ -6,7 +6,8 @@
 #include <limits>
 #include <string>
 
-namespace trainer {
+namespace trainer
+{
 
 double leadingNumber(const QString& text)
 {
@@ -20,7 +21,9 @@ double leadingNumber(const QString& text)
             ascii += '-';
         ++i;
     }
-    const auto isDigit = [&](qsizetype at) { return at < n && text[at] >= u'0' && text[at] <= u'9'; };
+    const auto isDigit = [&](qsizetype at) {
+        return at < n && text[at] >= u'0' && text[at] <= u'9';
+    };
     bool digits = false;
     while (isDigit(i)) {
         ascii += static_cast<char>(text[i++].unicode());

@@ -19,7 +19,8 @@
 using namespace Qt::StringLiterals;
 using trainer::FakeSpeechEngine;
 
-namespace {
+namespace
+{
 
 struct Rig {
     Rig()
@@ -44,7 +45,8 @@ struct Rig {
 
 } // namespace
 
-class TestSetup : public QObject {
+class TestSetup : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void startState_data();
@@ -68,7 +70,8 @@ void TestSetup::startState_data()
     QTest::addColumn<QByteArray>("property");
     QTest::addColumn<QVariant>("expected");
     const auto row = [](const char* name, const char* property, const QVariant& value) {
-        QTest::addRow("%s.%s", name, property) << QString::fromLatin1(name) << QByteArray(property) << value;
+        QTest::addRow("%s.%s", name, property)
+            << QString::fromLatin1(name) << QByteArray(property) << value;
     };
     row("Frame1", "title", u"Obecné"_s);
     row("Check1", "text", u"Automaticky nabízet naposledy používaný slovník"_s);
@@ -80,7 +83,8 @@ void TestSetup::startState_data()
     row("casZnamNeznam", "text", u"4"_s);
     row("Text7", "text", u"Při diktátu nechat zobrazenou odpověď po dobu           s "_s);
     row("casDiktat", "text", u"4"_s);
-    row("Check2", "text", u"Za problémová slovíčka považovat i ta s úspěšností 50-74% (oranžová barva ve výsledcích zkoušení)"_s);
+    row("Check2", "text",
+        u"Za problémová slovíčka považovat i ta s úspěšností 50-74% (oranžová barva ve výsledcích zkoušení)"_s);
     row("Check2", "checked", true);
     row("chzobraz", "text", u"Automaticky předkládat další slovíčko po           s"_s);
     row("chzobraz", "checked", false);
@@ -195,15 +199,18 @@ void TestSetup::timeChecks_data()
         const bool comma = locale == u"cs_CZ"_s;
         const QString oneAndHalf = comma ? u"1,5"_s : u"1.5"_s;
         const QByteArray tag = locale.toLatin1();
-        const auto row = [&](const char* name, QStringList typed, QStringList rewritten, QString message) {
-            QTest::addRow("%s %s", tag.constData(), name) << locale << typed << rewritten << message;
+        const auto row = [&](const char* name, QStringList typed, QStringList rewritten,
+                             QString message) {
+            QTest::addRow("%s %s", tag.constData(), name)
+                << locale << typed << rewritten << message;
         };
         row("start values", {u"3"_s, u"4"_s, u"4"_s}, {u"3"_s, u"4"_s, u"4"_s}, {});
         row("1.5 passes", {u"1.5"_s, u"1.5"_s, u"1.5"_s}, {oneAndHalf, oneAndHalf, oneAndHalf}, {});
         // A decimal comma reads as its whole part.
         row("1,5 reads 1", {u"1,5"_s, u"4"_s, u"1,5"_s}, {u"1"_s, u"4"_s, u"1"_s}, {});
         row("0 fails", {u"0"_s, u"4"_s, u"4"_s}, {u"0"_s, u"4"_s, u"4"_s}, autoMsg);
-        row("0.5 fails", {u"0.5"_s, u"4"_s, u"4"_s}, {comma ? u"0,5"_s : u"0.5"_s, u"4"_s, u"4"_s}, autoMsg);
+        row("0.5 fails", {u"0.5"_s, u"4"_s, u"4"_s}, {comma ? u"0,5"_s : u"0.5"_s, u"4"_s, u"4"_s},
+            autoMsg);
         row("99 passes", {u"99"_s, u"99"_s, u"99"_s}, {u"99"_s, u"99"_s, u"99"_s}, {});
         row("100 fails", {u"100"_s, u"4"_s, u"4"_s}, {u"100"_s, u"4"_s, u"4"_s}, autoMsg);
         row("letters fail", {u"abc"_s, u"4"_s, u"4"_s}, {u"0"_s, u"4"_s, u"4"_s}, autoMsg);
@@ -211,7 +218,8 @@ void TestSetup::timeChecks_data()
         row("know time", {u"3"_s, u"100"_s, u"4"_s}, {u"3"_s, u"100"_s, u"4"_s}, knowMsg);
         row("dictation time", {u"3"_s, u"4"_s, u"abc"_s}, {u"3"_s, u"4"_s, u"0"_s}, dictMsg);
         row("auto before dictation", {u"0"_s, u"4"_s, u"0"_s}, {u"0"_s, u"4"_s, u"0"_s}, autoMsg);
-        row("know before dictation", {u"3"_s, u"0"_s, u"100"_s}, {u"3"_s, u"0"_s, u"100"_s}, knowMsg);
+        row("know before dictation", {u"3"_s, u"0"_s, u"100"_s}, {u"3"_s, u"0"_s, u"100"_s},
+            knowMsg);
     }
 }
 
@@ -255,7 +263,8 @@ void TestSetup::saveFailureKeepsDialogOpen()
     rig.dialog.saveSettings = [] { throw wordlist::Error(u"Soubor nelze zapsat."_s); };
     rig.dialog.show();
     rig.dialog.Command1->click();
-    QCOMPARE(rig.boxes.texts(), QStringList{u"Chyba při ukládání nastavení\n\nSoubor nelze zapsat."_s});
+    QCOMPARE(rig.boxes.texts(),
+             QStringList{u"Chyba při ukládání nastavení\n\nSoubor nelze zapsat."_s});
     QCOMPARE(rig.boxes.shown[0].icon, wordlist::BoxIcon::Critical);
     QVERIFY(rig.dialog.isVisible());
 }
@@ -286,7 +295,8 @@ void TestSetup::closingReportsFailedRead()
     rig.dialog.reloadSettings = [] { throw wordlist::Error(u"Hodnota „volu“ není číslo."_s); };
     rig.dialog.show();
     QVERIFY(rig.dialog.close());
-    QCOMPARE(rig.boxes.texts(), QStringList{u"Chyba při načítání nastavení\n\nHodnota „volu“ není číslo."_s});
+    QCOMPARE(rig.boxes.texts(),
+             QStringList{u"Chyba při načítání nastavení\n\nHodnota „volu“ není číslo."_s});
     QVERIFY(!rig.dialog.isVisible());
 }
 

@@ -19,7 +19,8 @@ using trainer::Speech;
 using trainer::SpeechEngine;
 using trainer::VoiceInfo;
 
-namespace {
+namespace
+{
 
 QList<VoiceInfo> threeVoices()
 {
@@ -43,7 +44,8 @@ struct Rig {
 
 } // namespace
 
-class TestSpeech : public QObject {
+class TestSpeech : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void preferredEngine_data();
@@ -69,7 +71,8 @@ void TestSpeech::preferredEngine_data()
     QTest::addColumn<QString>("chosen");
     QTest::newRow("none") << QStringList{} << QString();
     QTest::newRow("flite only") << QStringList{u"flite"_s} << u"flite"_s;
-    QTest::newRow("flite listed after speechd") << QStringList{u"speechd"_s, u"flite"_s} << u"flite"_s;
+    QTest::newRow("flite listed after speechd")
+        << QStringList{u"speechd"_s, u"flite"_s} << u"flite"_s;
     QTest::newRow("speechd before unknown") << QStringList{u"zeta"_s, u"speechd"_s} << u"speechd"_s;
     QTest::newRow("unknown by name, not order") << QStringList{u"zeta"_s, u"alpha"_s} << u"alpha"_s;
 }
@@ -252,7 +255,8 @@ void TestSpeech::staleReadyAfterStopDoesNotSkip()
 {
     // An engine whose stop is reported late: the Ready that echoes the stop must not count as
     // the end of the text said after it.
-    class LateStopEngine : public FakeSpeechEngine {
+    class LateStopEngine : public FakeSpeechEngine
+    {
     public:
         using FakeSpeechEngine::FakeSpeechEngine;
         void stop() override { ++stopCount; }

@@ -4,7 +4,8 @@
 
 using namespace Qt::StringLiterals;
 
-class TestSystemNumbers : public QObject {
+class TestSystemNumbers : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void leadingNumber_data();
@@ -30,7 +31,8 @@ void TestSystemNumbers::leadingNumber_data()
     QTest::newRow("sign alone") << u"-x"_s << 0.0;
     QTest::newRow("digits then letters") << u"12abc"_s << 12.0;
     QTest::newRow("non-ASCII digits are no number") << u"٣"_s << 0.0;
-    QTest::newRow("overflow stays out of range") << QString(400, u'9') << std::numeric_limits<double>::max();
+    QTest::newRow("overflow stays out of range")
+        << QString(400, u'9') << std::numeric_limits<double>::max();
     QTest::newRow("underflow is zero") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
 }
 
