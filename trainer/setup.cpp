@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -234,6 +235,10 @@ setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
     frame4Layout->setColumnStretch(1, 1);
 
     Image1 = named(new QLabel, "Image1");
+    // The settings emblem of the main menu; left out when the pictures are not built in.
+    const QPixmap emblem(u":/art/menu4.png"_s);
+    if (!emblem.isNull())
+        Image1->setPixmap(emblem.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Command1 = named(new QPushButton(u"Použít"_s), "Command1");
     Command1->setDefault(true);
 

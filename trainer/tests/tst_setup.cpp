@@ -122,7 +122,6 @@ void TestSetup::startState_data()
     row("testovat", "text", u"ok"_s);
     row("Command1", "text", u"Použít"_s);
     row("Command1", "default", true);
-    row("Image1", "visible", true);
 }
 
 void TestSetup::startState()
@@ -154,6 +153,7 @@ void TestSetup::windowAndButtons()
     // The two mode buttons form one group.
     rig.dialog.Chvysl->setChecked(true);
     QVERIFY(!rig.dialog.chposl->isChecked());
+    QVERIFY(!rig.dialog.Image1->pixmap().isNull());
     rig.dialog.show();
     const QSize size = rig.dialog.size();
     QCOMPARE(rig.dialog.minimumSize(), size);
