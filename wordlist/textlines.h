@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <vector>
 
@@ -29,6 +30,7 @@ private:
     LineEnds m_ends;
     qsizetype m_pos = 0;
     int m_number = 0;
+    qsizetype m_nextLf = -2; // -2: not looked for yet, -1: none left
 };
 
 QStringList splitLines(QStringView text, LineEnds ends = LineEnds::Cr);
@@ -38,6 +40,6 @@ QStringView trimBlanksView(QStringView text);
 inline QString trimBlanks(QStringView text) { return trimBlanksView(text).toString(); }
 inline bool isBlank(QStringView text) { return trimBlanksView(text).isEmpty(); }
 
-inline constexpr QStringView crlf = u"\r\n";
+inline constexpr QLatin1StringView crlf{"\r\n"};
 
 } // namespace wordlist
