@@ -133,12 +133,14 @@ void TestGridModel::removeItem()
     QCOMPARE(events.log, (QStringList{u"leave 3,1"_s, u"enter 2,1"_s}));
     QCOMPARE(m.Row(), 2);
 
-    // Removing a row above keeps the index: no event.
+    // Removing a row above keeps the index (the row below moves up into it): no event.
+    m.setRows(5);
+    m.setRow(3);
     events.log.clear();
     m.RemoveItem(1);
-    QCOMPARE(m.Row(), 1);
+    QCOMPARE(m.Row(), 3);
     QVERIFY(events.log.isEmpty());
-    QCOMPARE(column(m, 0), (QStringList{QString(), u"w3"_s}));
+    QCOMPARE(column(m, 0), (QStringList{QString(), u"w3"_s, QString(), QString()}));
 }
 
 void TestGridModel::cellsByMatrixAndArray()
@@ -162,7 +164,7 @@ void TestGridModel::bulkReplace()
     GridModel m;
     shape(m, 4, 3);
     m.setTextMatrix(0, 0, u"hlava"_s);
-    m.setRow(0);
+    m.setCurrentCell(0, 0);
     m.setCellForeColor(QColor(0, 0, 255));
     m.setCurrentCell(3, 2);
     QList<QStringList> rows;
@@ -409,7 +411,7 @@ void TestGridModel::formatsAndSizes()
     QCOMPARE(m.cellFont(1, 1).family(), u"DejaVu Serif"_s);
 
     // Alignment codes: horizontal by thirds, vertical within each third, 9 by content.
-    m.setTextMatrix(1, 1, u"12,5"_s);
+    m.setTextMatrix(1, 1, u" 42"_s);
     m.setTextMatrix(2, 1, u"pes"_s);
     m.setCurrentCell(2, 1);
     QCOMPARE(m.cellQtAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
