@@ -7,7 +7,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-namespace wordlist {
+namespace wordlist
+{
 
 Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent), m_model(new GridModel(this))
 {
@@ -466,7 +467,8 @@ void Grid::paintCell(QPainter& painter, int row, int col, const QRect& rect)
     painter.fillRect(rect, back);
 
     const int lines = fixed ? m.GridLinesFixed() : m.GridLines();
-    const int lineWidth = lines ? std::min(m.GridLineWidth(), std::min(rect.width(), rect.height())) : 0;
+    const int lineWidth =
+        lines ? std::min(m.GridLineWidth(), std::min(rect.width(), rect.height())) : 0;
     if (lineWidth > 0) {
         const QColor lineColor = fixed ? m.GridColorFixed() : m.GridColor();
         painter.fillRect(QRect(rect.right() - lineWidth + 1, rect.top(), lineWidth, rect.height()),
@@ -480,8 +482,8 @@ void Grid::paintCell(QPainter& painter, int row, int col, const QRect& rect)
         const QRect textRect = rect.adjusted(2, 0, -2 - lineWidth, -lineWidth);
         painter.setFont(m.cellFont(row, col));
         painter.setPen(fore);
-        painter.drawText(textRect, static_cast<int>(m.cellQtAlignment(row, col)) | Qt::TextSingleLine,
-                         text);
+        painter.drawText(textRect,
+                         static_cast<int>(m.cellQtAlignment(row, col)) | Qt::TextSingleLine, text);
     }
 
     if (current && hasFocus()) {
@@ -504,8 +506,8 @@ void Grid::pressAt(QMouseEvent* event)
     trackMouse(pos);
     const int row = m_mouseRow;
     const int col = m_mouseCol;
-    const bool dataCell = row >= m_model->FixedRows() && col >= m_model->FixedCols() &&
-                          row >= 0 && col >= 0;
+    const bool dataCell =
+        row >= m_model->FixedRows() && col >= m_model->FixedCols() && row >= 0 && col >= 0;
     if (event->button() == Qt::LeftButton && dataCell) {
         if (event->modifiers() & Qt::ShiftModifier) {
             m_model->setRowSel(row);
@@ -568,12 +570,24 @@ void Grid::moveByKey(int key, Qt::KeyboardModifiers modifiers)
     const int page = std::max(1, verticalScrollBar()->pageStep());
     const bool ctrl = modifiers & Qt::ControlModifier;
     switch (key) {
-    case Qt::Key_Up: --row; break;
-    case Qt::Key_Down: ++row; break;
-    case Qt::Key_Left: --col; break;
-    case Qt::Key_Right: ++col; break;
-    case Qt::Key_PageUp: row -= page; break;
-    case Qt::Key_PageDown: row += page; break;
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        --col;
+        break;
+    case Qt::Key_Right:
+        ++col;
+        break;
+    case Qt::Key_PageUp:
+        row -= page;
+        break;
+    case Qt::Key_PageDown:
+        row += page;
+        break;
     case Qt::Key_Home:
         col = firstCol;
         if (ctrl)
@@ -584,7 +598,8 @@ void Grid::moveByKey(int key, Qt::KeyboardModifiers modifiers)
         if (ctrl)
             row = lastRow;
         break;
-    default: return;
+    default:
+        return;
     }
     row = std::clamp(row, firstRow, lastRow);
     col = std::clamp(col, firstCol, lastCol);
@@ -600,7 +615,7 @@ void Grid::keyPressEvent(QKeyEvent* event)
 {
     int code = event->key();
     Q_EMIT KeyDown(code, event->modifiers());
-    if (code == 0)
+    if (code == 0 && event->key() != 0)
         return;
     switch (code) {
     case Qt::Key_Up:

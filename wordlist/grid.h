@@ -20,9 +20,11 @@
 
 #include <QAbstractScrollArea>
 
-namespace wordlist {
+namespace wordlist
+{
 
-class Grid : public QAbstractScrollArea {
+class Grid : public QAbstractScrollArea
+{
     Q_OBJECT
 
 public:
@@ -76,6 +78,7 @@ public:
     void setRow(int row) { m_model->setRow(row); }
     int Col() const { return m_model->Col(); }
     void setCol(int col) { m_model->setCol(col); }
+    void setCurrentCell(int row, int col) { m_model->setCurrentCell(row, col); }
     int RowSel() const { return m_model->RowSel(); }
     void setRowSel(int row) { m_model->setRowSel(row); }
     int ColSel() const { return m_model->ColSel(); }

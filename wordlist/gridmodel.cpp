@@ -11,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 
 QString defaultFontFamily()
 {
@@ -151,8 +153,8 @@ void GridModel::clampCurrentAfterShrink(int rows, int cols)
 {
     const int lastRow = std::max(rows - 1, 0);
     const int lastCol = std::max(cols - 1, 0);
-    const bool selectionMoved = m_row > lastRow || m_col > lastCol || m_rowSel > lastRow ||
-                                m_colSel > lastCol;
+    const bool selectionMoved =
+        m_row > lastRow || m_col > lastCol || m_rowSel > lastRow || m_colSel > lastCol;
     m_row = std::min(m_row, lastRow);
     m_col = std::min(m_col, lastCol);
     m_rowSel = std::min(m_rowSel, lastRow);
@@ -475,8 +477,8 @@ void GridModel::setColWidth(int col, int twips)
 int GridModel::defaultRowHeight() const
 {
     // Tall enough for the grid's font, never below the classic 16 pixels.
-    const int twips = static_cast<int>(std::lround(m_fontSize * 20 * 1.4 / twipsPerPixel)) *
-                      twipsPerPixel;
+    const int twips =
+        static_cast<int>(std::lround(m_fontSize * 20 * 1.4 / twipsPerPixel)) * twipsPerPixel;
     return std::max(240, twips);
 }
 

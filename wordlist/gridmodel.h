@@ -23,24 +23,26 @@
 #include <memory>
 #include <vector>
 
-namespace wordlist {
+namespace wordlist
+{
 
 // Twips are the unit of every size and position: 15 per pixel at 96 dpi.
 inline constexpr int twipsPerPixel = 15;
 
 // A cell's own format; a cell without one shows the grid's defaults.
 struct CellFormat {
-    int alignment = 9;          // 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom); 9 general
-    QColor foreColor;           // invalid: the grid's text colour
-    QColor backColor;           // invalid: none
-    QString fontName;           // empty: the grid's font
-    double fontSize = 0;        // 0: the grid's font size
+    int alignment = 9;   // 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom); 9 general
+    QColor foreColor;    // invalid: the grid's text colour
+    QColor backColor;    // invalid: none
+    QString fontName;    // empty: the grid's font
+    double fontSize = 0; // 0: the grid's font size
     bool fontBold = false;
     bool fontItalic = false;
     bool fontUnderline = false;
 };
 
-class GridModel : public QAbstractTableModel {
+class GridModel : public QAbstractTableModel
+{
     Q_OBJECT
 
 public:

@@ -8,7 +8,8 @@
 using namespace Qt::StringLiterals;
 using wordlist::GridModel;
 
-namespace {
+namespace
+{
 
 // A grid shaped like the editor's: a header row, no fixed column.
 void shape(GridModel& m, int rows, int cols)
@@ -31,18 +32,17 @@ struct CellEvents {
     QStringList log;
     explicit CellEvents(GridModel& m)
     {
-        QObject::connect(&m, &GridModel::LeaveCell, [this, &m] {
-            log << u"leave %1,%2"_s.arg(m.Row()).arg(m.Col());
-        });
-        QObject::connect(&m, &GridModel::EnterCell, [this, &m] {
-            log << u"enter %1,%2"_s.arg(m.Row()).arg(m.Col());
-        });
+        QObject::connect(&m, &GridModel::LeaveCell,
+                         [this, &m] { log << u"leave %1,%2"_s.arg(m.Row()).arg(m.Col()); });
+        QObject::connect(&m, &GridModel::EnterCell,
+                         [this, &m] { log << u"enter %1,%2"_s.arg(m.Row()).arg(m.Col()); });
     }
 };
 
 } // namespace
 
-class TestGridModel : public QObject {
+class TestGridModel : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:
@@ -193,20 +193,20 @@ void TestGridModel::sort_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("Czech letters")
-        << QStringList{u"s"_s, u"ř"_s, u"i"_s, u"ch"_s, u"h"_s, u"d"_s, u"č"_s, u"c"_s, u"r"_s}
-        << 5 << QStringList{u"c"_s, u"č"_s, u"d"_s, u"h"_s, u"ch"_s, u"i"_s, u"r"_s, u"ř"_s, u"s"_s};
-    QTest::newRow("Czech words")
-        << QStringList{u"chata"_s, u"hrad"_s, u"čaj"_s, u"cukr"_s, u"řeka"_s, u"ryba"_s}
-        << 5 << QStringList{u"cukr"_s, u"čaj"_s, u"hrad"_s, u"chata"_s, u"ryba"_s, u"řeka"_s};
-    QTest::newRow("descending")
-        << QStringList{u"c"_s, u"ch"_s, u"Čaj"_s, u"h"_s, u""_s}
-        << 6 << QStringList{u"ch"_s, u"h"_s, u"Čaj"_s, u"c"_s, u""_s};
+        << QStringList{u"s"_s, u"ř"_s, u"i"_s, u"ch"_s, u"h"_s, u"d"_s, u"č"_s, u"c"_s, u"r"_s} << 5
+        << QStringList{u"c"_s, u"č"_s, u"d"_s, u"h"_s, u"ch"_s, u"i"_s, u"r"_s, u"ř"_s, u"s"_s};
+    QTest::newRow("Czech words") << QStringList{u"chata"_s, u"hrad"_s, u"čaj"_s,
+                                                u"cukr"_s,  u"řeka"_s, u"ryba"_s}
+                                 << 5 << QStringList{u"cukr"_s,  u"čaj"_s,  u"hrad"_s,
+                                                     u"chata"_s, u"ryba"_s, u"řeka"_s};
+    QTest::newRow("descending") << QStringList{u"c"_s, u"ch"_s, u"Čaj"_s, u"h"_s, u""_s} << 6
+                                << QStringList{u"ch"_s, u"h"_s, u"Čaj"_s, u"c"_s, u""_s};
     QTest::newRow("case ignored, order kept")
-        << QStringList{u"b"_s, u"pes"_s, u"Pes"_s, u"a"_s, u"PES"_s}
-        << 5 << QStringList{u"a"_s, u"b"_s, u"pes"_s, u"Pes"_s, u"PES"_s};
+        << QStringList{u"b"_s, u"pes"_s, u"Pes"_s, u"a"_s, u"PES"_s} << 5
+        << QStringList{u"a"_s, u"b"_s, u"pes"_s, u"Pes"_s, u"PES"_s};
     QTest::newRow("case ignored, order kept, descending")
-        << QStringList{u"Pes"_s, u"a"_s, u"pes"_s, u"PES"_s, u"b"_s}
-        << 6 << QStringList{u"Pes"_s, u"pes"_s, u"PES"_s, u"b"_s, u"a"_s};
+        << QStringList{u"Pes"_s, u"a"_s, u"pes"_s, u"PES"_s, u"b"_s} << 6
+        << QStringList{u"Pes"_s, u"pes"_s, u"PES"_s, u"b"_s, u"a"_s};
 }
 
 void TestGridModel::sort()
@@ -267,9 +267,9 @@ void TestGridModel::leaveAndEnterCell()
     m.setCol(2);
     m.setRow(0); // the header row can be current by code
     m.setCurrentCell(3, 1);
-    QCOMPARE(events.log, (QStringList{u"leave 1,0"_s, u"enter 2,0"_s, u"leave 2,0"_s,
-                                      u"enter 2,2"_s, u"leave 2,2"_s, u"enter 0,2"_s,
-                                      u"leave 0,2"_s, u"enter 3,1"_s}));
+    QCOMPARE(events.log,
+             (QStringList{u"leave 1,0"_s, u"enter 2,0"_s, u"leave 2,0"_s, u"enter 2,2"_s,
+                          u"leave 2,2"_s, u"enter 0,2"_s, u"leave 0,2"_s, u"enter 3,1"_s}));
 
     // Setting the same cell changes nothing but still collapses the selection.
     events.log.clear();
@@ -342,10 +342,11 @@ void TestGridModel::clipSet_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("expected"); // rows 1-4 of columns 0-3, joined by "|"
 
-    QTest::newRow("same size")
-        << u"a\tb\rc\td"_s << QStringList{u"...."_s, u".ab."_s, u".cd."_s, u"...."_s};
+    QTest::newRow("same size") << u"a\tb\rc\td"_s
+                               << QStringList{u"...."_s, u".ab."_s, u".cd."_s, u"...."_s};
     QTest::newRow("larger than the selection")
-        << u"a\tb\tX\rc\td\tX\rX\tX\tX"_s << QStringList{u"...."_s, u".ab."_s, u".cd."_s, u"...."_s};
+        << u"a\tb\tX\rc\td\tX\rX\tX\tX"_s
+        << QStringList{u"...."_s, u".ab."_s, u".cd."_s, u"...."_s};
     QTest::newRow("smaller: the rest keeps its text")
         << u"a"_s << QStringList{u"...."_s, u".a-."_s, u".--."_s, u"...."_s};
     QTest::newRow("a final CR only ends the row")
@@ -417,9 +418,9 @@ void TestGridModel::formatsAndSizes()
     QCOMPARE(m.cellQtAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
     QCOMPARE(m.cellQtAlignment(2, 1), Qt::AlignLeft | Qt::AlignVCenter);
     const std::pair<int, Qt::Alignment> codes[] = {
-        {0, Qt::AlignLeft | Qt::AlignTop},       {1, Qt::AlignLeft | Qt::AlignVCenter},
-        {2, Qt::AlignLeft | Qt::AlignBottom},    {4, Qt::AlignHCenter | Qt::AlignVCenter},
-        {6, Qt::AlignRight | Qt::AlignTop},      {8, Qt::AlignRight | Qt::AlignBottom}};
+        {0, Qt::AlignLeft | Qt::AlignTop},    {1, Qt::AlignLeft | Qt::AlignVCenter},
+        {2, Qt::AlignLeft | Qt::AlignBottom}, {4, Qt::AlignHCenter | Qt::AlignVCenter},
+        {6, Qt::AlignRight | Qt::AlignTop},   {8, Qt::AlignRight | Qt::AlignBottom}};
     for (const auto& [code, alignment] : codes) {
         m.setCellAlignment(code);
         QCOMPARE(m.CellAlignment(), code);
