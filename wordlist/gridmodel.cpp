@@ -259,6 +259,9 @@ void GridModel::moveCurrent(int row, int col)
 {
     if (row != m_row || col != m_col) {
         Q_EMIT LeaveCell();
+        // A LeaveCell handler may have removed rows or columns.
+        row = std::clamp(row, 0, std::max(Rows() - 1, 0));
+        col = std::clamp(col, 0, std::max(m_cols - 1, 0));
         m_row = row;
         m_col = col;
         m_rowSel = row;

@@ -39,7 +39,7 @@ class TestGrid : public QObject
 
 private Q_SLOTS:
     void rendersCellColours();
-    void headerRowStaysWhileScrolling();
+    void fixedCellsStayWhileScrolling();
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
     void keys();
@@ -81,7 +81,7 @@ void TestGrid::rendersCellColours()
     QCOMPARE(image.pixelColor(last.right() + 5, last.bottom() + 5), QColor(128, 128, 128));
 }
 
-void TestGrid::headerRowStaysWhileScrolling()
+void TestGrid::fixedCellsStayWhileScrolling()
 {
     Grid g;
     setUp(g, 300);
@@ -97,6 +97,21 @@ void TestGrid::headerRowStaysWhileScrolling()
     QCOMPARE(g.cellRect(0, 0), headerBefore);
     QCOMPARE(g.rowAt(headerBefore.center().y()), 0);
     QCOMPARE(g.rowAt(current.center().y()), 250);
+
+    // A fixed column stays at the left while the columns scroll sideways, drawn as fixed.
+    g.setCols(12);
+    g.setFixedCols(1);
+    g.setBackColorFixed(QColor(10, 200, 10));
+    const QRect fixedBefore = g.cellRect(250, 0);
+    g.setCol(11);
+    QVERIFY(g.leftCol() > 1);
+    QCOMPARE(g.cellRect(250, 0), fixedBefore);
+    QCOMPARE(g.colAt(fixedBefore.center().x()), 0);
+    QVERIFY(g.viewport()->geometry().contains(g.cellRect(250, 11)));
+    const QImage image = g.grab().toImage();
+    QCOMPARE(image.pixelColor(fixedBefore.topLeft() + QPoint(1, 1)), QColor(10, 200, 10));
+    g.setFixedCols(0);
+    g.setCols(4);
 
     // Code can make the header cell current; it is hit-tested like any row.
     g.setRow(0);
