@@ -40,6 +40,7 @@ class TestGrid : public QObject
 private Q_SLOTS:
     void rendersCellColours();
     void fixedCellsStayWhileScrolling();
+    void hiddenGridShowsCurrentCellWhenShown();
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
     void keys();
@@ -117,6 +118,23 @@ void TestGrid::fixedCellsStayWhileScrolling()
     g.setRow(0);
     QCOMPARE(g.CellTop(), headerBefore.top() * wordlist::twipsPerPixel);
     g.setRow(1);
+    QCOMPARE(g.topRow(), 1);
+}
+
+void TestGrid::hiddenGridShowsCurrentCellWhenShown()
+{
+    // The editor fills its grid hidden and moves the cursor before showing it again.
+    Grid g;
+    setUp(g, 2);
+    g.hide();
+    g.setRows(5000);
+    g.setRow(4000);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QVERIFY(g.viewport()->geometry().contains(g.cellRect(4000, 0)));
+    g.hide();
+    g.setRow(1);
+    g.show();
     QCOMPARE(g.topRow(), 1);
 }
 
