@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -92,19 +91,22 @@ void BM_ReadDictionary100k(benchmark::State& state)
 {
     const QString path = dictionary().path;
     for (auto _ : state) {
-        const QString text = wordlist::readDictionaryText(path, wordlist::defaultSuiteKey());
+        const QByteArray bytes = wordlist::readDictionaryBytes(path, wordlist::defaultSuiteKey());
         wordlist::ReaderState reader(wordlist::CommentRule::FirstChar);
-        wordlist::LineSplitter splitter(text);
-        wordlist::TextLine line;
-        std::vector<wordlist::WordEntry> entries;
-        entries.reserve(100000);
+        wordlist::RawLineSplitter splitter(bytes);
+        wordlist::RawLine line;
+        qsizetype entries = 0;
+        qsizetype characters = 0;
         while (splitter.next(line)) {
-            if (reader.feed(line.text, line.number) == wordlist::ReaderState::Outcome::Entry)
-                entries.push_back(reader.takeEntry());
+            if (reader.feed(line.bytes, line.number) == wordlist::ReaderState::Outcome::Entry) {
+                const wordlist::WordEntry& entry = reader.entry();
+                ++entries;
+                characters += entry.foreign.size() + entry.czech.size() + entry.note.size();
+            }
         }
-        if (entries.size() != 100000)
+        if (entries != 100000)
             state.SkipWithError("wrong entry count");
-        benchmark::DoNotOptimize(entries.data());
+        benchmark::DoNotOptimize(characters);
     }
 }
 BENCHMARK(BM_ReadDictionary100k)->Unit(benchmark::kMillisecond);

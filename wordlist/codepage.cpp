@@ -62,10 +62,19 @@ inline int byteFor(char16_t u)
 
 QString decodeWindows1250(QByteArrayView bytes)
 {
-    // Qt widens Latin-1 with SIMD; only the bytes from 0x80 up then need the table.
-    QString text = QString::fromLatin1(bytes.data(), bytes.size());
+    const qsizetype n = bytes.size();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (n < 256) {
+        // Words and lines: one pass straight into the new string.
+        QString text(n, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (qsizetype i = 0; i < n; ++i)
+            out[i] = in[i] < 0x80 ? char16_t(in[i]) : upperHalf[in[i] - 0x80];
+        return text;
+    }
+    // Whole texts: Qt widens Latin-1 with SIMD; only bytes from 0x80 up then need the table.
+    QString text = QString::fromLatin1(bytes.data(), n);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (out[i] >= 0x80) [[unlikely]]
             out[i] = upperHalf[out[i] - 0x80];

@@ -8,6 +8,7 @@
 #include <QStringView>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace wordlist {
@@ -70,6 +71,8 @@ public:
     explicit ReaderState(CommentRule rule) : m_rule(rule) {}
 
     Outcome feed(QStringView line, int lineNumber);
+    // The same line as windows-1250 bytes: only the fields are decoded.
+    Outcome feed(QByteArrayView line, int lineNumber);
 
     const QString& lessonName() const { return m_lessonName; }
     bool headerSeen() const { return m_headerSeen; }
@@ -80,12 +83,33 @@ public:
     const BadLine& bad() const { return m_bad; }
 
 private:
+    template <class C>
+    Outcome feedT(std::basic_string_view<C> line, int lineNumber);
+
     CommentRule m_rule;
     QString m_lessonName;
     bool m_headerSeen = false;
     bool m_insideLesson = false;
     WordEntry m_entry;
     BadLine m_bad;
+};
+
+// The lines of a deciphered dictionary as bytes, with the readers' line rule (a line ends at
+// CR, an LF right after it belongs to the line end). The views point into the given bytes.
+struct RawLine {
+    int number = 0; // 1-based
+    QByteArrayView bytes;
+};
+
+class RawLineSplitter {
+public:
+    explicit RawLineSplitter(QByteArrayView bytes) : m_bytes(bytes) {}
+    bool next(RawLine& line);
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_pos = 0;
+    int m_number = 0;
 };
 
 // The lesson listing: every line holding "-" and "lekce", in file order, duplicates and

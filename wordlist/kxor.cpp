@@ -18,6 +18,10 @@ namespace {
 // XORs bytes [begin, end) with the key, whose byte for position i is expanded[i mod L].
 // expanded holds the key repeated to L * 32 + L bytes: a block of L * 32 bytes starts at any
 // key offset and is a whole number of vector widths, so the inner loop vectorises.
+#if defined(__x86_64__) && defined(__GNUC__)
+// Wider vectors where the processor has them; the choice is made once, at load time.
+__attribute__((target_clones("avx2", "default")))
+#endif
 void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expanded, int keyLength)
 {
     const qsizetype period = qsizetype(keyLength) * 32;

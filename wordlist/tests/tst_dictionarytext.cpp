@@ -130,35 +130,49 @@ void TestDictionaryText::readerState()
                          "b2=y]#[\r\n"
                          "bad line\r\n"
                          "-lekce=C\r\n"
-                         "c1=z]#[*\r\n"_s;
-    auto run = [&](CommentRule rule, QList<int>* badLines) {
+                         "c1=z]#[*\r\n"
+                         "\r"
+                         "  kůň = horse (zvíře)\n\r\n"_s;
+    // Both paths: the text's lines, and its windows-1250 bytes as whole-file readers take them.
+    auto runOn = [&](CommentRule rule, QList<int>* badLines, bool bytes) {
         QList<QPair<QString, QString>> entries;
         ReaderState reader(rule);
-        LineSplitter splitter(text);
-        TextLine line;
-        while (splitter.next(line)) {
-            switch (reader.feed(line.text, line.number)) {
-            case ReaderState::Outcome::Entry:
+        auto take = [&](ReaderState::Outcome outcome) {
+            if (outcome == ReaderState::Outcome::Entry)
                 entries.append({reader.entry().lesson, reader.entry().foreign});
-                break;
-            case ReaderState::Outcome::Bad:
+            else if (outcome == ReaderState::Outcome::Bad)
                 badLines->append(reader.bad().number);
-                break;
-            default:
-                break;
-            }
+        };
+        if (bytes) {
+            const QByteArray encoded = encodeWindows1250OrThrow(text);
+            RawLineSplitter splitter(encoded);
+            RawLine line;
+            while (splitter.next(line))
+                take(reader.feed(line.bytes, line.number));
+        } else {
+            LineSplitter splitter(text);
+            TextLine line;
+            while (splitter.next(line))
+                take(reader.feed(line.text, line.number));
         }
         return entries;
+    };
+    auto run = [&](CommentRule rule, QList<int>* badLines) {
+        QList<int> rawBad;
+        const auto fromBytes = runOn(rule, &rawBad, true);
+        const auto fromText = runOn(rule, badLines, false);
+        [&] { QCOMPARE(fromBytes, fromText); QCOMPARE(rawBad, *badLines); }();
+        return fromText;
     };
 
     QList<int> bad;
     const auto editor = run(CommentRule::FirstChar, &bad);
-    QCOMPARE(editor, (QList<QPair<QString, QString>>{{u"B"_s, u"b1"_s}, {u"*Star"_s, u"b2"_s}, {u"C"_s, u"c1"_s}}));
+    QCOMPARE(editor, (QList<QPair<QString, QString>>{{u"B"_s, u"b1"_s}, {u"*Star"_s, u"b2"_s}, {u"C"_s, u"c1"_s}, {u"C"_s, u"kůň"_s}}));
     QCOMPARE(bad, QList<int>{8});
 
     bad.clear();
     const auto practice = run(CommentRule::Anywhere, &bad);
-    QCOMPARE(practice, (QList<QPair<QString, QString>>{{u"B"_s, u"b1"_s}, {u"B"_s, u"b2"_s}}));
+    QCOMPARE(practice, (QList<QPair<QString, QString>>{{u"B"_s, u"b1"_s}, {u"B"_s, u"b2"_s}, {u"C"_s, u"kůň"_s}}));
     QCOMPARE(bad, QList<int>{8});
 
     // A fresh state for a second text: nothing carries over.
