@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <vector>
 
@@ -38,6 +39,6 @@ QStringView trimBlanksView(QStringView text);
 inline QString trimBlanks(QStringView text) { return trimBlanksView(text).toString(); }
 inline bool isBlank(QStringView text) { return trimBlanksView(text).isEmpty(); }
 
-inline constexpr QStringView crlf = u"\r\n";
+inline constexpr QLatin1StringView crlf{"\r\n"};
 
 } // namespace wordlist

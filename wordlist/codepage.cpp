@@ -1,0 +1,117 @@
+#include "codepage.h"
+
+#include "error.h"
+
+#include <array>
+
+namespace wordlist {
+
+namespace {
+
+// Bytes 0x80-0xFF. The five bytes windows-1250 leaves undefined map to the C1 controls of
+// the same value, so that reading and writing a file never changes a byte.
+constexpr std::array<char16_t, 128> upperHalf = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// Reverse lookup for U+0080..U+02FF and U+2000..U+21FF; 0 means "not in the code page".
+struct ReverseTable {
+    std::array<unsigned char, 0x280> low{};  // U+0080..U+02FF
+    std::array<unsigned char, 0x200> high{}; // U+2000..U+21FF
+    constexpr ReverseTable()
+    {
+        for (int i = 0; i < 128; ++i) {
+            const char16_t u = upperHalf[i];
+            const auto byte = static_cast<unsigned char>(0x80 + i);
+            if (u >= 0x80 && u < 0x300)
+                low[u - 0x80] = byte;
+            else if (u >= 0x2000 && u < 0x2200)
+                high[u - 0x2000] = byte;
+        }
+    }
+};
+constexpr ReverseTable reverse;
+
+inline int byteFor(char16_t u)
+{
+    if (u < 0x80)
+        return u;
+    if (u < 0x300)
+        return reverse.low[u - 0x80] ? reverse.low[u - 0x80] : -1;
+    if (u >= 0x2000 && u < 0x2200)
+        return reverse.high[u - 0x2000] ? reverse.high[u - 0x2000] : -1;
+    return -1;
+}
+
+} // namespace
+
+QString decodeWindows1250(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = in[i];
+        out[i] = b < 0x80 ? char16_t(b) : upperHalf[b - 0x80];
+    }
+    return text;
+}
+
+bool isEncodableWindows1250(QChar ch) { return byteFor(ch.unicode()) >= 0; }
+
+bool encodeWindows1250(QStringView text, QByteArray* out, qsizetype* badIndex)
+{
+    out->resize(text.size());
+    char* dst = out->data();
+    const char16_t* src = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = byteFor(src[i]);
+        if (b < 0) {
+            out->truncate(i);
+            if (badIndex)
+                *badIndex = i;
+            return false;
+        }
+        dst[i] = static_cast<char>(b);
+    }
+    if (badIndex)
+        *badIndex = -1;
+    return true;
+}
+
+QByteArray encodeWindows1250OrThrow(QStringView text)
+{
+    QByteArray out;
+    qsizetype bad = -1;
+    if (encodeWindows1250(text, &out, &bad))
+        return out;
+    int line = 1;
+    for (qsizetype i = 0; i < bad; ++i) {
+        const QChar c = text[i];
+        if (c == u'\r') {
+            ++line;
+            if (i + 1 < bad && text[i + 1] == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            ++line;
+        }
+    }
+    throw UnencodableText(line, text[bad]);
+}
+
+} // namespace wordlist

@@ -1,0 +1,161 @@
+#include "kxor.h"
+
+#include "atomicwriter.h"
+#include "codepage.h"
+#include "error.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace wordlist {
+
+namespace {
+
+// XORs bytes [begin, end) with the key, whose byte for position i is expanded[i mod L].
+// expanded holds the key repeated to L * 8 + L bytes, so whole 8-byte words can be read
+// from any key offset.
+void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expanded, int keyLength)
+{
+    const qsizetype period = qsizetype(keyLength) * 8;
+    const char* key = expanded.constData() + begin % keyLength;
+    char* p = data + begin;
+    qsizetype left = end - begin;
+    while (left >= period) {
+        for (qsizetype w = 0; w < period; w += 8) {
+            std::uint64_t a;
+            std::uint64_t k;
+            std::memcpy(&a, p + w, 8);
+            std::memcpy(&k, key + w, 8);
+            a ^= k;
+            std::memcpy(p + w, &a, 8);
+        }
+        p += period;
+        left -= period;
+    }
+    for (qsizetype i = 0; i < left; ++i)
+        p[i] ^= key[i];
+}
+
+} // namespace
+
+KXOR::KXOR(QObject* parent) : QObject(parent) {}
+
+void KXOR::setKey(const QString& New_Value)
+{
+    if (New_Value == m_keyText)
+        return;
+    m_keyText = New_Value;
+    m_keyLength = int(New_Value.size());
+    QByteArray bytes;
+    qsizetype bad = -1;
+    if (!encodeWindows1250(New_Value, &bytes, &bad)) {
+        // Characters outside the code page turn into "?", as the system's conversion does.
+        bytes.clear();
+        for (QChar c : New_Value) {
+            QByteArray one;
+            bytes.append(encodeWindows1250(QStringView(&c, 1), &one) ? one : QByteArray("?"));
+        }
+    }
+    m_keyBytes = bytes;
+    m_expandedKey.clear();
+    if (m_keyLength > 0) {
+        const qsizetype total = qsizetype(m_keyLength) * 9;
+        m_expandedKey.reserve(total);
+        while (m_expandedKey.size() < total)
+            m_expandedKey.append(m_keyBytes);
+        m_expandedKey.truncate(total);
+    }
+}
+
+void KXOR::transform(QByteArray& bytes, const QString& key)
+{
+    if (!key.isEmpty())
+        setKey(key);
+    if (m_keyLength == 0)
+        throw Error(u"Šifru nelze použít: není nastaven žádný klíč."_s);
+
+    const qsizetype n = bytes.size();
+    char* data = n > 0 ? bytes.data() : nullptr;
+    int pct = 0;
+    qsizetype next = 0;
+    qsizetype pos = 0;
+    // The percentage is reported after byte i once i reaches `next`; between two reports the
+    // bytes are transformed in bulk.
+    while (pos < n) {
+        const qsizetype fireAt = next > pos ? next : pos;
+        if (fireAt >= n) {
+            xorRange(data, pos, n, m_expandedKey, m_keyLength);
+            break;
+        }
+        xorRange(data, pos, fireAt + 1, m_expandedKey, m_keyLength);
+        pos = fireAt + 1;
+        pct = int((double(fireAt) / double(n)) * 100.0);
+        next = qsizetype(std::nearbyint((double(pct + 1) / 100.0) * double(n) + 1.0));
+        Q_EMIT Progress(pct);
+    }
+    if (pct != 100) {
+        int hundred = 100;
+        Q_EMIT Progress(hundred);
+    }
+}
+
+void KXOR::EncryptByte(QByteArray& ByteArray, const QString& Key) { transform(ByteArray, Key); }
+
+void KXOR::DecryptByte(QByteArray& ByteArray, const QString& Key) { EncryptByte(ByteArray, Key); }
+
+QString KXOR::EncryptString(const QString& Text, const QString& Key)
+{
+    QByteArray bytes;
+    if (!encodeWindows1250(Text, &bytes)) {
+        bytes.clear();
+        for (QChar c : Text) {
+            QByteArray one;
+            bytes.append(encodeWindows1250(QStringView(&c, 1), &one) ? one : QByteArray("?"));
+        }
+    }
+    EncryptByte(bytes, Key);
+    return decodeWindows1250(bytes);
+}
+
+QString KXOR::DecryptString(const QString& Text, const QString& Key) { return EncryptString(Text, Key); }
+
+QByteArray KXOR::readWholeFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.isDir())
+        throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(info.fileName().isEmpty() ? path : info.fileName()));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(info.fileName()));
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(u"Soubor „%1“ nelze přečíst."_s.arg(info.fileName()));
+    if (bytes.isEmpty())
+        throw Error(u"Soubor „%1“ je prázdný."_s.arg(info.fileName()));
+    return bytes;
+}
+
+void KXOR::transformFile(const QString& source, const QString& dest, const QString& key)
+{
+    QByteArray bytes = readWholeFile(source);
+    transform(bytes, key);
+    AtomicWriter::write(dest, bytes);
+}
+
+void KXOR::EncryptFile(const QString& SourceFile, const QString& DestFile, const QString& Key)
+{
+    transformFile(SourceFile, DestFile, Key);
+}
+
+void KXOR::DecryptFile(const QString& SourceFile, const QString& DestFile, const QString& Key)
+{
+    transformFile(SourceFile, DestFile, Key);
+}
+
+} // namespace wordlist
