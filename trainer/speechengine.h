@@ -1,0 +1,174 @@
+// The text-to-speech engine behind one interface: the Qt engine, a silent one for machines
+// with no engine or no voice, and a scripted fake for tests. Rate and volume use the trainer's
+// own scales (-10 to 10, 0 to 100); each engine converts them.
+#pragma once
+
+#include <QList>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QTextToSpeech;
+
+namespace trainer {
+
+struct VoiceInfo {
+    QString name;
+    QLocale locale;
+    // The text the voice list shows: the name with its language, so a learner can pick a
+    // voice of the foreign language.
+    QString description() const;
+    friend bool operator==(const VoiceInfo& a, const VoiceInfo& b)
+    {
+        return a.name == b.name && a.locale == b.locale;
+    }
+};
+
+class SpeechEngine : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Ready, Speaking, Error };
+    Q_ENUM(State)
+
+    using QObject::QObject;
+    ~SpeechEngine() override = default;
+
+    virtual bool isAvailable() const = 0;
+    virtual QString engineName() const = 0;
+    // Same order every time.
+    virtual QList<VoiceInfo> voices() const = 0;
+    virtual int currentVoice() const = 0; // index into voices(), -1 for none
+    virtual bool setVoice(int index) = 0;
+    virtual QStringList audioOutputs() const = 0;
+    virtual int currentAudioOutput() const = 0;
+    virtual bool setAudioOutput(int index) = 0;
+    virtual int rate() const = 0;
+    virtual void setRate(int rate) = 0;
+    virtual int volume() const = 0;
+    virtual void setVolume(int volume) = 0;
+    // Interrupts whatever is being spoken; the caller queues.
+    virtual void say(const QString& text) = 0;
+    virtual void stop() = 0;
+    virtual State state() const = 0;
+
+Q_SIGNALS:
+    void stateChanged(trainer::SpeechEngine::State state);
+};
+
+// The engine to use among those installed, by a fixed preference, never by list order.
+// Empty when none is installed.
+QString preferredEngine(const QStringList& installed);
+
+class QtSpeechEngine : public SpeechEngine {
+    Q_OBJECT
+public:
+    explicit QtSpeechEngine(const QString& engine, QObject* parent = nullptr);
+    ~QtSpeechEngine() override;
+
+    bool isAvailable() const override;
+    QString engineName() const override;
+    QList<VoiceInfo> voices() const override;
+    int currentVoice() const override;
+    bool setVoice(int index) override;
+    QStringList audioOutputs() const override;
+    int currentAudioOutput() const override;
+    bool setAudioOutput(int index) override;
+    int rate() const override;
+    void setRate(int rate) override;
+    int volume() const override;
+    void setVolume(int volume) override;
+    void say(const QString& text) override;
+    void stop() override;
+    State state() const override;
+
+private:
+    QString m_engineName;
+    QTextToSpeech* m_tts = nullptr;
+    QList<VoiceInfo> m_voices;
+    int m_currentVoice = -1;
+    int m_rate = 0;
+    int m_volume = 100;
+};
+
+// No engine or no voice: lists nothing, speaks nothing, never fails.
+class NullSpeechEngine : public SpeechEngine {
+    Q_OBJECT
+public:
+    using SpeechEngine::SpeechEngine;
+
+    bool isAvailable() const override { return false; }
+    QString engineName() const override { return {}; }
+    QList<VoiceInfo> voices() const override { return {}; }
+    int currentVoice() const override { return -1; }
+    bool setVoice(int) override { return false; }
+    QStringList audioOutputs() const override { return {}; }
+    int currentAudioOutput() const override { return -1; }
+    bool setAudioOutput(int) override { return false; }
+    int rate() const override { return m_rate; }
+    void setRate(int rate) override { m_rate = rate; }
+    int volume() const override { return m_volume; }
+    void setVolume(int volume) override { m_volume = volume; }
+    void say(const QString&) override {}
+    void stop() override {}
+    State state() const override { return State::Ready; }
+
+private:
+    int m_rate = 0;
+    int m_volume = 100;
+};
+
+// Scripted voices and outputs; records what it was asked to say. Speaking lasts until the test
+// calls finishSpeaking(); with failAfterSay it turns to Error from the event loop after say(),
+// as Qt's engines do with no sound device.
+class FakeSpeechEngine : public SpeechEngine {
+    Q_OBJECT
+public:
+    explicit FakeSpeechEngine(QList<VoiceInfo> voices = {}, QStringList outputs = {},
+                              QObject* parent = nullptr);
+
+    bool isAvailable() const override { return m_available; }
+    QString engineName() const override { return QStringLiteral("fake"); }
+    QList<VoiceInfo> voices() const override { return m_voices; }
+    int currentVoice() const override { return m_currentVoice; }
+    bool setVoice(int index) override;
+    QStringList audioOutputs() const override { return m_outputs; }
+    int currentAudioOutput() const override { return m_currentOutput; }
+    bool setAudioOutput(int index) override;
+    int rate() const override { return m_rate; }
+    void setRate(int rate) override { m_rate = rate; }
+    int volume() const override { return m_volume; }
+    void setVolume(int volume) override { m_volume = volume; }
+    void say(const QString& text) override;
+    void stop() override;
+    State state() const override { return m_state; }
+
+    void setAvailable(bool available) { m_available = available; }
+    void setFailAfterSay(bool fail) { m_failAfterSay = fail; }
+    void setFailOutputChange(bool fail) { m_failOutputChange = fail; }
+    // Ends the text being spoken, as the engine does when it reaches its end.
+    void finishSpeaking();
+
+    QStringList said;
+    int stopCount = 0;
+
+private:
+    void changeState(State state);
+
+    QList<VoiceInfo> m_voices;
+    QStringList m_outputs;
+    bool m_available = true;
+    bool m_failAfterSay = false;
+    bool m_failOutputChange = false;
+    int m_currentVoice = -1;
+    int m_currentOutput = -1;
+    int m_rate = 0;
+    int m_volume = 100;
+    State m_state = State::Ready;
+};
+
+// The Qt engine when one is installed and lists a voice, else the silent one.
+std::unique_ptr<SpeechEngine> createSpeechEngine();
+
+} // namespace trainer
