@@ -39,7 +39,8 @@ QPoint menuPicturePosition(int index)
 {
     const int column = index % 2;
     const int row = index / 2;
-    return QPoint(column == 0 ? 48 : 340, 64 + row * 110);
+    // Below the title that the background carries.
+    return QPoint(column == 0 ? 48 : 340, 106 + row * 96);
 }
 
 QPixmap resourcePixmap(const QString& path)
