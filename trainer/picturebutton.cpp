@@ -56,7 +56,7 @@ QFont captionFont(qreal pointSize)
 {
     static const bool substituted = [] {
         if (QFont::substitutes(u"Tahoma"_s).isEmpty())
-            QFont::insertSubstitutions(u"Tahoma"_s, {u"DejaVu Sans"_s, u"Liberation Sans"_s, u"Sans Serif"_s});
+            QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans Narrow"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Sans Serif"_s});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -19,6 +19,8 @@ tlac::tlac(QWidget* parent)
     l1->setObjectName(u"l1"_s);
     l1->setTextFormat(Qt::PlainText);
     l1->setGeometry(twipsRect(120, 0, 1815, 615));
+    // A caption longer than the strip wraps onto the next line, as the menu's longer ones do.
+    l1->setWordWrap(true);
     l1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     l1->setAttribute(Qt::WA_TranslucentBackground);
     l1->setAutoFillBackground(false);

@@ -16,6 +16,7 @@ tlac_puv::tlac_puv(QWidget* parent)
     l1->setObjectName(u"l1"_s);
     l1->setTextFormat(Qt::PlainText);
     l1->setGeometry(twipsRect(600, 120, 1455, 255));
+    l1->setWordWrap(true);
     l1->setAttribute(Qt::WA_TranslucentBackground);
     l1->setAutoFillBackground(false);
     l1->setAttribute(Qt::WA_TransparentForMouseEvents);
