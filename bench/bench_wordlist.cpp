@@ -100,7 +100,7 @@ void BM_ReadDictionary100k(benchmark::State& state)
         entries.reserve(100000);
         while (splitter.next(line)) {
             if (reader.feed(line.text, line.number) == wordlist::ReaderState::Outcome::Entry)
-                entries.push_back(reader.entry());
+                entries.push_back(reader.takeEntry());
         }
         if (entries.size() != 100000)
             state.SkipWithError("wrong entry count");

@@ -62,12 +62,13 @@ inline int byteFor(char16_t u)
 
 QString decodeWindows1250(QByteArrayView bytes)
 {
-    QString text(bytes.size(), Qt::Uninitialized);
+    // Qt widens Latin-1 with SIMD; only the bytes from 0x80 up then need the table.
+    QString text = QString::fromLatin1(bytes.data(), bytes.size());
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const unsigned char b = in[i];
-        out[i] = b < 0x80 ? char16_t(b) : upperHalf[b - 0x80];
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (out[i] >= 0x80) [[unlikely]]
+            out[i] = upperHalf[out[i] - 0x80];
     }
     return text;
 }

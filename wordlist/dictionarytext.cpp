@@ -41,11 +41,11 @@ QString lessonNameOf(QStringView headerLine)
 
 LineKind classifyLine(QStringView line, CommentRule rule)
 {
-    if (isBlank(line))
+    if (line.isEmpty() || (line.front() == u' ' && isBlank(line)))
         return LineKind::Blank;
     if (rule == CommentRule::Anywhere && line.contains(u'*'))
         return LineKind::Comment;
-    if (rule == CommentRule::FirstChar && line.startsWith(u'*'))
+    if (rule == CommentRule::FirstChar && line.front() == u'*')
         return LineKind::Comment;
     if (isLessonHeader(line))
         return LineKind::LessonHeader;
@@ -60,11 +60,13 @@ std::optional<WordCut> cutWordLine(QStringView line, QString* reason)
         return std::nullopt;
     };
     const qsizetype e = line.indexOf(u'=');
+    qsizetype t = line.indexOf(u']');
+    while (t >= 0 && !line.sliced(t).startsWith(noteMark))
+        t = line.indexOf(u']', t + 1);
     if (e < 0)
         return bad(u"řádek neobsahuje znak „=“"_s);
 
     WordCut cut;
-    const qsizetype t = line.indexOf(noteMark);
     if (t >= 0) {
         if (t < e)
             return bad(u"oddělovač poznámky „]#[“ stojí před znakem „=“"_s);

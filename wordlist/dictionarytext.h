@@ -75,6 +75,8 @@ public:
     bool headerSeen() const { return m_headerSeen; }
     bool insideLesson() const { return m_insideLesson; }
     const WordEntry& entry() const { return m_entry; }
+    // Moves the entry out, for readers that keep every entry.
+    WordEntry takeEntry() { return std::move(m_entry); }
     const BadLine& bad() const { return m_bad; }
 
 private:

@@ -8,8 +8,6 @@
 #include <QFileInfo>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -18,23 +16,17 @@ namespace wordlist {
 namespace {
 
 // XORs bytes [begin, end) with the key, whose byte for position i is expanded[i mod L].
-// expanded holds the key repeated to L * 8 + L bytes, so whole 8-byte words can be read
-// from any key offset.
+// expanded holds the key repeated to L * 32 + L bytes: a block of L * 32 bytes starts at any
+// key offset and is a whole number of vector widths, so the inner loop vectorises.
 void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expanded, int keyLength)
 {
-    const qsizetype period = qsizetype(keyLength) * 8;
-    const char* key = expanded.constData() + begin % keyLength;
-    char* p = data + begin;
+    const qsizetype period = qsizetype(keyLength) * 32;
+    const auto* key = reinterpret_cast<const unsigned char*>(expanded.constData()) + begin % keyLength;
+    auto* p = reinterpret_cast<unsigned char*>(data) + begin;
     qsizetype left = end - begin;
     while (left >= period) {
-        for (qsizetype w = 0; w < period; w += 8) {
-            std::uint64_t a;
-            std::uint64_t k;
-            std::memcpy(&a, p + w, 8);
-            std::memcpy(&k, key + w, 8);
-            a ^= k;
-            std::memcpy(p + w, &a, 8);
-        }
+        for (qsizetype i = 0; i < period; ++i)
+            p[i] ^= key[i];
         p += period;
         left -= period;
     }
@@ -65,7 +57,7 @@ void KXOR::setKey(const QString& New_Value)
     m_keyBytes = bytes;
     m_expandedKey.clear();
     if (m_keyLength > 0) {
-        const qsizetype total = qsizetype(m_keyLength) * 9;
+        const qsizetype total = qsizetype(m_keyLength) * 33;
         m_expandedKey.reserve(total);
         while (m_expandedKey.size() < total)
             m_expandedKey.append(m_keyBytes);

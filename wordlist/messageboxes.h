@@ -64,12 +64,20 @@ public:
     using MessageBoxes::show;
 
     void queueAnswer(BoxAnswer answer) { m_answers.push_back(answer); }
+    // An input box with no scripted answer returns its initial text, as OK would.
     void queueInput(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+
+    struct InputRequest {
+        QString prompt;
+        QString title; // with the program's title filled in
+        QString initial;
+    };
 
     // Requests as shown, with the title filled in.
     std::vector<BoxRequest> shown;
+    std::vector<InputRequest> inputsShown;
     QStringList texts() const;
-    void clear() { shown.clear(); }
+    void clear() { shown.clear(); inputsShown.clear(); }
 
 private:
     QString m_programTitle;

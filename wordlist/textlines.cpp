@@ -8,10 +8,16 @@ bool LineSplitter::next(TextLine& line)
     if (m_pos >= n)
         return false;
     const char16_t* data = m_text.utf16();
-    qsizetype end = m_pos;
-    const bool loneLf = m_ends == LineEnds::CrOrLoneLf;
-    while (end < n && data[end] != u'\r' && !(loneLf && data[end] == u'\n'))
-        ++end;
+    qsizetype end = m_text.indexOf(u'\r', m_pos);
+    if (end < 0)
+        end = n;
+    if (m_ends == LineEnds::CrOrLoneLf) {
+        // Remember the next LF, so a text without any stays one pass.
+        if (m_nextLf != -1 && m_nextLf < m_pos)
+            m_nextLf = m_text.indexOf(u'\n', m_pos);
+        if (m_nextLf >= 0 && m_nextLf < end)
+            end = m_nextLf;
+    }
     line.number = ++m_number;
     line.text = m_text.mid(m_pos, end - m_pos);
     m_pos = end;

@@ -30,6 +30,7 @@ private:
     LineEnds m_ends;
     qsizetype m_pos = 0;
     int m_number = 0;
+    qsizetype m_nextLf = -2; // -2: not looked for yet, -1: none left
 };
 
 QStringList splitLines(QStringView text, LineEnds ends = LineEnds::Cr);
