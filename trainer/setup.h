@@ -16,15 +16,18 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 
-namespace wordlist {
+namespace wordlist
+{
 class MessageBoxes;
 }
 
-namespace trainer {
+namespace trainer
+{
 
 class Speech;
 
-class setup : public QDialog {
+class setup : public QDialog
+{
     Q_OBJECT
 public:
     setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent = nullptr);
@@ -84,6 +87,7 @@ public Q_SLOTS:
     void testovat_Click();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
@@ -91,6 +95,7 @@ private:
     Speech& m_speech;
     wordlist::MessageBoxes& m_boxes;
     QLocale m_numberLocale;
+    bool m_centred = false;
 };
 
 } // namespace trainer

@@ -3,16 +3,20 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
 
-namespace trainer {
+#include "setup.h"
+
+namespace trainer
+{
 
 class SpeechEngine;
-class setup;
 
-class Speech : public QObject {
+class Speech : public QObject
+{
     Q_OBJECT
 public:
     // The list entries shown when there is nothing to choose.
@@ -54,7 +58,7 @@ private:
     bool clipboardMode() const;
 
     SpeechEngine& m_engine;
-    setup* m_dialog = nullptr;
+    QPointer<setup> m_dialog;
     std::deque<QString> m_queue;
     Phase m_phase = Phase::Idle;
 };

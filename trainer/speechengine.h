@@ -8,11 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVoice>
 #include <memory>
 
 class QTextToSpeech;
 
-namespace trainer {
+namespace trainer
+{
 
 struct VoiceInfo {
     QString name;
@@ -26,7 +28,8 @@ struct VoiceInfo {
     }
 };
 
-class SpeechEngine : public QObject {
+class SpeechEngine : public QObject
+{
     Q_OBJECT
 public:
     enum class State { Ready, Speaking, Error };
@@ -61,7 +64,8 @@ Q_SIGNALS:
 // Empty when none is installed.
 QString preferredEngine(const QStringList& installed);
 
-class QtSpeechEngine : public SpeechEngine {
+class QtSpeechEngine : public SpeechEngine
+{
     Q_OBJECT
 public:
     explicit QtSpeechEngine(const QString& engine, QObject* parent = nullptr);
@@ -87,13 +91,15 @@ private:
     QString m_engineName;
     QTextToSpeech* m_tts = nullptr;
     QList<VoiceInfo> m_voices;
+    QList<QVoice> m_qtVoices;
     int m_currentVoice = -1;
     int m_rate = 0;
     int m_volume = 100;
 };
 
 // No engine or no voice: lists nothing, speaks nothing, never fails.
-class NullSpeechEngine : public SpeechEngine {
+class NullSpeechEngine : public SpeechEngine
+{
     Q_OBJECT
 public:
     using SpeechEngine::SpeechEngine;
@@ -122,7 +128,8 @@ private:
 // Scripted voices and outputs; records what it was asked to say. Speaking lasts until the test
 // calls finishSpeaking(); with failAfterSay it turns to Error from the event loop after say(),
 // as Qt's engines do with no sound device.
-class FakeSpeechEngine : public SpeechEngine {
+class FakeSpeechEngine : public SpeechEngine
+{
     Q_OBJECT
 public:
     explicit FakeSpeechEngine(QList<VoiceInfo> voices = {}, QStringList outputs = {},

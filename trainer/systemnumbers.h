@@ -4,7 +4,8 @@
 #include <QLocale>
 #include <QString>
 
-namespace trainer {
+namespace trainer
+{
 
 // The text's leading number: leading blanks skipped, an optional sign, digits with "." as the
 // decimal separator. A text that begins with no number reads as 0.

@@ -1,0 +1,71 @@
+#include <QTest>
+
+#include "systemnumbers.h"
+
+using namespace Qt::StringLiterals;
+
+class TestSystemNumbers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void leadingNumber_data();
+    void leadingNumber();
+    void systemNumberText_data();
+    void systemNumberText();
+};
+
+void TestSystemNumbers::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << u"4"_s << 4.0;
+    QTest::newRow("fraction") << u"2.5"_s << 2.5;
+    QTest::newRow("leading blanks, trailing unit") << u"   5 s"_s << 5.0;
+    QTest::newRow("decimal comma gives whole part") << u"1,5"_s << 1.0;
+    QTest::newRow("letters") << u"abc"_s << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("negative") << u"-3.25"_s << -3.25;
+    QTest::newRow("plus sign") << u"+7"_s << 7.0;
+    QTest::newRow("point first") << u".5"_s << 0.5;
+    QTest::newRow("point last") << u"5."_s << 5.0;
+    QTest::newRow("sign alone") << u"-x"_s << 0.0;
+    QTest::newRow("digits then letters") << u"12abc"_s << 12.0;
+    QTest::newRow("non-ASCII digits are no number") << u"٣"_s << 0.0;
+    QTest::newRow("overflow stays out of range")
+        << QString(400, u'9') << std::numeric_limits<double>::max();
+    QTest::newRow("underflow is zero") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
+}
+
+void TestSystemNumbers::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(trainer::leadingNumber(text), value);
+}
+
+void TestSystemNumbers::systemNumberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("comma");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("whole") << 3.0 << u"3"_s << u"3"_s;
+    QTest::newRow("fraction") << 2.5 << u"2,5"_s << u"2.5"_s;
+    QTest::newRow("no group separator") << 1234567.0 << u"1234567"_s << u"1234567"_s;
+    QTest::newRow("negative") << -3.25 << u"-3,25"_s << u"-3.25"_s;
+    QTest::newRow("negative zero") << -0.0 << u"0"_s << u"0"_s;
+    QTest::newRow("binary noise dropped") << 0.1 + 0.2 << u"0,3"_s << u"0.3"_s;
+    QTest::newRow("small") << 0.000125 << u"0,000125"_s << u"0.000125"_s;
+    QTest::newRow("huge") << 1e20 << u"1E+20"_s << u"1E+20"_s;
+}
+
+void TestSystemNumbers::systemNumberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, comma);
+    QFETCH(QString, point);
+    QCOMPARE(trainer::systemNumberText(value, QLocale(u"cs_CZ"_s)), comma);
+    QCOMPARE(trainer::systemNumberText(value, QLocale(u"en_US"_s)), point);
+}
+
+QTEST_MAIN(TestSystemNumbers)
+#include "tst_systemnumbers.moc"
