@@ -27,9 +27,11 @@ using namespace Qt::StringLiterals;
 #define QUORVIL_VERSION ""
 #endif
 
-namespace trainer {
+namespace trainer
+{
 
-namespace {
+namespace
+{
 
 constexpr int menuPictureSize = 88;
 constexpr int helpPictureSize = 48;
@@ -67,7 +69,8 @@ void MenuPicture::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool wasPressed = m_pressed;
     m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         Q_EMIT Click(m_index);
 }
 
@@ -93,7 +96,9 @@ void BackgroundPicture::mouseMoveEvent(QMouseEvent* event)
 QString versionText(const QString& version)
 {
     const QStringList parts = version.split(u'.');
-    auto part = [&](int i) { return i < parts.size() ? QString::number(parts[i].toInt()) : u"0"_s; };
+    auto part = [&](int i) {
+        return i < parts.size() ? QString::number(parts[i].toInt()) : u"0"_s;
+    };
     return part(0) + u'.' + part(1) + u'.' + part(3);
 }
 
@@ -106,7 +111,8 @@ PropertyBag storedCaptionProperties(int index)
     bag.WriteProperty(u"Font"_s, captionFont(8.25));
     bag.WriteProperty(u"Picture"_s, resourcePixmap(u":/art/strip%1.png"_s.arg(index)));
     bag.WriteProperty(u"Picture2"_s, resourcePixmap(u":/art/pic%1.png"_s.arg(index)));
-    bag.WriteProperty(u"BackColor"_s, QVariant::fromValue(index == 0 ? rgbColor(128, 255, 128) : systemColor(0)));
+    bag.WriteProperty(u"BackColor"_s,
+                      QVariant::fromValue(index == 0 ? rgbColor(128, 255, 128) : systemColor(0)));
     return bag;
 }
 
@@ -140,7 +146,8 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
         picture->setPixmap(resourcePixmap(u":/art/menu%1.png"_s.arg(i)));
         if (i < captionCount) {
             picture->Tag = QString::fromUtf16(tags[i]);
-            picture->setGeometry(QRect(menuPicturePosition(i), QSize(menuPictureSize, menuPictureSize)));
+            picture->setGeometry(
+                QRect(menuPicturePosition(i), QSize(menuPictureSize, menuPictureSize)));
         } else {
             picture->setGeometry(width() - helpPictureSize - 16, height() - helpPictureSize - 12,
                                  helpPictureSize, helpPictureSize);
@@ -158,7 +165,8 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
         caption->setProperty("Index", i);
         caption->UserControl_ReadProperties(storedCaptionProperties(i));
         const QPoint at = menuPicturePosition(i);
-        caption->move(at.x() + menuPictureSize + 8, at.y() + (menuPictureSize - caption->height()) / 2);
+        caption->move(at.x() + menuPictureSize + 8,
+                      at.y() + (menuPictureSize - caption->height()) / 2);
         caption->hide();
         connect(caption, &tlac::Click, this, [this, i] { tlac_Click(i); });
         tlac[i] = caption;
@@ -273,20 +281,18 @@ void cestnik::startProgram(const QString& name, const QStringList& arguments)
 {
     const QString path = wordlist::programPath(name);
     if (!QFileInfo(path).isFile()) {
-        m_owner.boxes().show(u"Program %1 nebyl nalezen: %2"_s.arg(name, path), wordlist::BoxIcon::Critical);
+        m_owner.boxes().show(u"Program %1 nebyl nalezen: %2"_s.arg(name, path),
+                             wordlist::BoxIcon::Critical);
         return;
     }
     if (!m_owner.launcher().startDetached(path, arguments))
-        m_owner.boxes().show(u"Program %1 se nepodařilo spustit: %2"_s.arg(name, path), wordlist::BoxIcon::Critical);
+        m_owner.boxes().show(u"Program %1 se nepodařilo spustit: %2"_s.arg(name, path),
+                             wordlist::BoxIcon::Critical);
 }
 
-void cestnik::uloznastaveni()
-{
-}
+void cestnik::uloznastaveni() {}
 
-void cestnik::nactinastaveni()
-{
-}
+void cestnik::nactinastaveni() {}
 
 void cestnik::Form_Unload()
 {

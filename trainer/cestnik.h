@@ -12,13 +12,15 @@
 #include <QWidget>
 #include <array>
 
-namespace trainer {
+namespace trainer
+{
 
 class Trainer;
 class tlac;
 
 // A picture of the menu: it reports clicks and pointer moves; its tag is its caption text.
-class MenuPicture : public QLabel {
+class MenuPicture : public QLabel
+{
     Q_OBJECT
 public:
     MenuPicture(int index, QWidget* parent);
@@ -40,7 +42,8 @@ private:
 };
 
 // The background picture; the pointer over it hides every caption.
-class BackgroundPicture : public QLabel {
+class BackgroundPicture : public QLabel
+{
     Q_OBJECT
 public:
     explicit BackgroundPicture(QWidget* parent);
@@ -58,7 +61,8 @@ QString versionText(const QString& version);
 // What each hover caption keeps with the window's layout.
 PropertyBag storedCaptionProperties(int index);
 
-class cestnik : public QWidget {
+class cestnik : public QWidget
+{
     Q_OBJECT
 public:
     explicit cestnik(Trainer& owner, QWidget* parent = nullptr);

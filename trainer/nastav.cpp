@@ -12,9 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
-namespace {
+namespace
+{
 
 QLabel* textLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
 {
@@ -39,7 +41,8 @@ QComboBox* textCombo(QWidget* parent, const QString& name, const QRect& geometry
     return combo;
 }
 
-QLabel* pictureLabel(QWidget* parent, const QString& name, const QString& resource, const QRect& geometry)
+QLabel* pictureLabel(QWidget* parent, const QString& name, const QString& resource,
+                     const QRect& geometry)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);

@@ -11,11 +11,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace trainer {
+namespace trainer
+{
 
 class Trainer;
 
-class nastav : public QWidget {
+class nastav : public QWidget
+{
     Q_OBJECT
 public:
     explicit nastav(Trainer& owner, QWidget* parent = nullptr);

@@ -8,7 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
 QColor resolveColor(OleColor color, const QPalette& palette)
 {
@@ -39,7 +40,8 @@ int twipsToPixels(int twips)
 
 QRect twipsRect(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
 }
 
 QLabel* imagePart(QWidget* parent, const QString& name, const QRect& geometry)
@@ -56,7 +58,9 @@ QFont captionFont(qreal pointSize)
 {
     static const bool substituted = [] {
         if (QFont::substitutes(u"Tahoma"_s).isEmpty())
-            QFont::insertSubstitutions(u"Tahoma"_s, {u"Liberation Sans Narrow"_s, u"Liberation Sans"_s, u"DejaVu Sans"_s, u"Sans Serif"_s});
+            QFont::insertSubstitutions(u"Tahoma"_s,
+                                       {u"Liberation Sans Narrow"_s, u"Liberation Sans"_s,
+                                        u"DejaVu Sans"_s, u"Sans Serif"_s});
         return true;
     }();
     Q_UNUSED(substituted);
@@ -86,7 +90,8 @@ void ClickArea::mouseReleaseEvent(QMouseEvent* event)
         m_afterDoubleClick = false;
         return;
     }
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         Q_EMIT clicked();
 }
 
@@ -115,7 +120,8 @@ void ClickArea::mouseMoveEvent(QMouseEvent* event)
     if (event->modifiers() & Qt::AltModifier)
         shift |= 4;
     const QPointF pos = event->position();
-    Q_EMIT mouseMoved(button, shift, float(pos.x() * twipsPerPixel), float(pos.y() * twipsPerPixel));
+    Q_EMIT mouseMoved(button, shift, float(pos.x() * twipsPerPixel),
+                      float(pos.y() * twipsPerPixel));
 }
 
 } // namespace trainer

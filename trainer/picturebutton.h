@@ -11,7 +11,8 @@
 class QLabel;
 class QPalette;
 
-namespace trainer {
+namespace trainer
+{
 
 // A colour as the controls store it: 0x00BBGGRR, or 0x800000NN for system colour NN,
 // which is looked up in the palette each time it is drawn.
@@ -19,10 +20,17 @@ using OleColor = std::uint32_t;
 
 constexpr OleColor rgbColor(int r, int g, int b)
 {
-    return static_cast<OleColor>(r) | (static_cast<OleColor>(g) << 8) | (static_cast<OleColor>(b) << 16);
+    return static_cast<OleColor>(r) | (static_cast<OleColor>(g) << 8) |
+           (static_cast<OleColor>(b) << 16);
 }
-constexpr OleColor systemColor(int index) { return 0x80000000u | static_cast<OleColor>(index); }
-constexpr bool isSystemColor(OleColor c) { return (c & 0x80000000u) != 0; }
+constexpr OleColor systemColor(int index)
+{
+    return 0x80000000u | static_cast<OleColor>(index);
+}
+constexpr bool isSystemColor(OleColor c)
+{
+    return (c & 0x80000000u) != 0;
+}
 
 QColor resolveColor(OleColor color, const QPalette& palette);
 
@@ -38,7 +46,8 @@ QFont captionFont(qreal pointSize);
 
 // The transparent part in front of a control: it alone receives the pointer, so a click on
 // any part beneath is one click of the control.
-class ClickArea : public QWidget {
+class ClickArea : public QWidget
+{
     Q_OBJECT
 public:
     explicit ClickArea(QWidget* parent = nullptr);

@@ -2,7 +2,8 @@
 
 #include <QProcess>
 
-namespace trainer {
+namespace trainer
+{
 
 bool QtProcessLauncher::startDetached(const QString& program, const QStringList& arguments)
 {

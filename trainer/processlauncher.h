@@ -6,22 +6,26 @@
 #include <QStringList>
 #include <vector>
 
-namespace trainer {
+namespace trainer
+{
 
-class ProcessLauncher {
+class ProcessLauncher
+{
 public:
     virtual ~ProcessLauncher() = default;
     // True when the program was started; the caller does not wait for it.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
 };
 
-class QtProcessLauncher : public ProcessLauncher {
+class QtProcessLauncher : public ProcessLauncher
+{
 public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
 };
 
 // Records every start; answers with `result`.
-class FakeProcessLauncher : public ProcessLauncher {
+class FakeProcessLauncher : public ProcessLauncher
+{
 public:
     struct Start {
         QString program;

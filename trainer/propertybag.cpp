@@ -3,7 +3,8 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace trainer {
+namespace trainer
+{
 
 QVariant PropertyBag::ReadProperty(const QString& name, const QVariant& defaultValue) const
 {

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
-namespace trainer {
+namespace trainer
+{
 
-class PropertyBag {
+class PropertyBag
+{
 public:
     using Entry = std::pair<QString, QVariant>;
 

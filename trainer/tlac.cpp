@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
 tlac::tlac(QWidget* parent)
     : QWidget(parent), m_backColor(systemColor(0)), m_captionColor(systemColor(12))
@@ -124,7 +125,8 @@ void tlac::setCaption(const QString& New_Caption)
 void tlac::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
     l1->setText(PropBag.ReadProperty(u"Caption"_s, l1->text()).toString());
-    setBackColor(PropBag.ReadProperty(u"BackColor"_s, QVariant::fromValue(m_backColor)).value<OleColor>());
+    setBackColor(
+        PropBag.ReadProperty(u"BackColor"_s, QVariant::fromValue(m_backColor)).value<OleColor>());
     setEnabled(PropBag.ReadProperty(u"Enabled"_s, Enabled()).toBool());
     i1->setVisible(PropBag.ReadProperty(u"BlanaVis"_s, !i1->isHidden()).toBool());
     l1->setFont(PropBag.ReadProperty(u"Font"_s, l1->font()).value<QFont>());

@@ -13,9 +13,11 @@
 
 class QLabel;
 
-namespace trainer {
+namespace trainer
+{
 
-class tlac : public QWidget {
+class tlac : public QWidget
+{
     Q_OBJECT
 public:
     explicit tlac(QWidget* parent = nullptr);

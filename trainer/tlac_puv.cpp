@@ -6,7 +6,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace trainer {
+namespace trainer
+{
 
 tlac_puv::tlac_puv(QWidget* parent)
     : QWidget(parent), m_backColor(systemColor(0)), m_captionColor(systemColor(12))
@@ -125,7 +126,8 @@ void tlac_puv::setCaption(const QString& New_Caption)
 void tlac_puv::UserControl_ReadProperties(const PropertyBag& PropBag)
 {
     l1->setText(PropBag.ReadProperty(u"Caption"_s, l1->text()).toString());
-    setBackColor(PropBag.ReadProperty(u"BackColor"_s, QVariant::fromValue(m_backColor)).value<OleColor>());
+    setBackColor(
+        PropBag.ReadProperty(u"BackColor"_s, QVariant::fromValue(m_backColor)).value<OleColor>());
     l1->setFont(PropBag.ReadProperty(u"Font"_s, l1->font()).value<QFont>());
     i1->setPixmap(PropBag.ReadProperty(u"Picture"_s, i1->pixmap()).value<QPixmap>());
     i2->setPixmap(PropBag.ReadProperty(u"Picture2"_s, i2->pixmap()).value<QPixmap>());

@@ -12,9 +12,11 @@
 
 class QLabel;
 
-namespace trainer {
+namespace trainer
+{
 
-class tlac_puv : public QWidget {
+class tlac_puv : public QWidget
+{
     Q_OBJECT
 public:
     explicit tlac_puv(QWidget* parent = nullptr);

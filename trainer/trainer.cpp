@@ -9,11 +9,13 @@
 
 #include <QCoreApplication>
 
-namespace trainer {
+namespace trainer
+{
 
-Trainer::Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes, ProcessLauncher& launcher,
-                 std::unique_ptr<SpeechEngine> speechEngine)
-    : m_boxes(boxes), m_fileBoxes(fileBoxes), m_launcher(launcher), m_speechEngine(std::move(speechEngine)),
+Trainer::Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes,
+                 ProcessLauncher& launcher, std::unique_ptr<SpeechEngine> speechEngine)
+    : m_boxes(boxes), m_fileBoxes(fileBoxes), m_launcher(launcher),
+      m_speechEngine(std::move(speechEngine)),
       m_endProgramFunction([] { QCoreApplication::exit(0); })
 {
     if (!m_speechEngine)
@@ -47,8 +49,7 @@ trainer::Speech& Trainer::speech()
 
 trainer::setup& Trainer::setup()
 {
-    if (!m_setup)
-    {
+    if (!m_setup) {
         m_setup = std::make_unique<trainer::setup>(speech(), m_boxes);
         m_setup->saveSettings = [this] { cestnik().uloznastaveni(); };
         m_setup->reloadSettings = [this] { cestnik().nactinastaveni(); };

@@ -9,13 +9,15 @@
 #include <functional>
 #include <memory>
 
-namespace wordlist {
+namespace wordlist
+{
 class FileBoxRunner;
 class MessageBoxes;
 class help;
 } // namespace wordlist
 
-namespace trainer {
+namespace trainer
+{
 
 class cestnik;
 class nastav;
@@ -23,10 +25,11 @@ class setup;
 class Speech;
 class SpeechEngine;
 
-class Trainer {
+class Trainer
+{
 public:
-    Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes, ProcessLauncher& launcher,
-            std::unique_ptr<SpeechEngine> speechEngine);
+    Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes,
+            ProcessLauncher& launcher, std::unique_ptr<SpeechEngine> speechEngine);
     ~Trainer();
     Trainer(const Trainer&) = delete;
     Trainer& operator=(const Trainer&) = delete;
@@ -48,7 +51,10 @@ public:
     void endProgram();
     bool ending() const { return m_ending; }
     // By default leaves the event loop with QCoreApplication::exit(0).
-    void setEndProgramFunction(std::function<void()> function) { m_endProgramFunction = std::move(function); }
+    void setEndProgramFunction(std::function<void()> function)
+    {
+        m_endProgramFunction = std::move(function);
+    }
 
 private:
     wordlist::MessageBoxes& m_boxes;

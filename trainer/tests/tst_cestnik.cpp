@@ -17,17 +17,20 @@
 using namespace Qt::StringLiterals;
 using trainer::cestnik;
 
-namespace {
+namespace
+{
 
 // Through the window, so the event reaches whichever part lies in front at that point.
 void moveOver(QWidget* widget)
 {
-    QTest::mouseMove(widget->window()->windowHandle(), widget->mapTo(widget->window(), widget->rect().center()));
+    QTest::mouseMove(widget->window()->windowHandle(),
+                     widget->mapTo(widget->window(), widget->rect().center()));
 }
 
 void clickAt(QWidget* widget, QPoint local)
 {
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, widget->mapTo(widget->window(), local));
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), local));
 }
 
 QList<int> visibleCaptions(const cestnik& menu)
@@ -50,7 +53,8 @@ const QStringList tags = {
 
 } // namespace
 
-class TestCestnik : public QObject {
+class TestCestnik : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void versionText_data();
@@ -111,7 +115,8 @@ void TestCestnik::startUpState()
         QVERIFY(caption.blanavis());
         QVERIFY(caption.Font().bold());
         QCOMPARE(caption.Font().pointSizeF(), 8.25);
-        QCOMPARE(caption.BackColor(), i == 0 ? trainer::rgbColor(128, 255, 128) : trainer::systemColor(0));
+        QCOMPARE(caption.BackColor(),
+                 i == 0 ? trainer::rgbColor(128, 255, 128) : trainer::systemColor(0));
         QCOMPARE(caption.size(), QSize(166, 37));
     }
     QCOMPARE(menu.Im[6]->toolTip(), u"Nápověda"_s);
@@ -177,13 +182,14 @@ void TestCestnik::learnAndTestPrepareDialog_data()
     QTest::addColumn<QString>("startCaption");
     QTest::addColumn<bool>("learningPicture");
 
-    QTest::newRow("learn") << 0 << u"diktát"_s << u"Učení"_s << false << u"Nastavení učení"_s << u"Učit se"_s << true;
-    QTest::newRow("test, nothing remembered") << 1 << QString() << QString() << true << u"Nastavení zkoušení"_s
-                                              << u"Zkoušet"_s << false;
+    QTest::newRow("learn") << 0 << u"diktát"_s << u"Učení"_s << false << u"Nastavení učení"_s
+                           << u"Učit se"_s << true;
+    QTest::newRow("test, nothing remembered")
+        << 1 << QString() << QString() << true << u"Nastavení zkoušení"_s << u"Zkoušet"_s << false;
     QTest::newRow("test after learning") << 1 << u"Učení"_s << u"vypisovat odpovědi"_s << true
                                          << u"Nastavení zkoušení"_s << u"Zkoušet"_s << false;
-    QTest::newRow("test after dictation") << 1 << u"diktát"_s << u"diktát"_s << true << u"Nastavení zkoušení"_s
-                                          << u"Zkoušet"_s << false;
+    QTest::newRow("test after dictation") << 1 << u"diktát"_s << u"diktát"_s << true
+                                          << u"Nastavení zkoušení"_s << u"Zkoušet"_s << false;
     QTest::newRow("test, typed mode kept") << 1 << u"něco jiného"_s << u"něco jiného"_s << true
                                            << u"Nastavení zkoušení"_s << u"Zkoušet"_s << false;
 }
@@ -199,8 +205,9 @@ void TestCestnik::learnAndTestPrepareDialog()
     QFETCH(bool, learningPicture);
 
     TestTrainer t;
-    const QString path = t.writeDictionary(u"slovníky/moje slovníky/angličtina.qvd"_s,
-                                           TestTrainer::lessonsText({u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s}));
+    const QString path =
+        t.writeDictionary(u"slovníky/moje slovníky/angličtina.qvd"_s,
+                          TestTrainer::lessonsText({u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s}));
     cestnik& menu = t.owner->cestnik();
     menu.forma = lastMode;
     t.fileBoxes.queueChoice(path);
@@ -231,7 +238,8 @@ void TestCestnik::learnAndTestPrepareDialog()
 void TestCestnik::testAfterLearningRestoresTestingLook()
 {
     TestTrainer t;
-    const QString path = t.writeDictionary(u"slovníky/a.qvd"_s, TestTrainer::lessonsText({u"L1"_s}));
+    const QString path =
+        t.writeDictionary(u"slovníky/a.qvd"_s, TestTrainer::lessonsText({u"L1"_s}));
     cestnik& menu = t.owner->cestnik();
     t.fileBoxes.queueChoice(path);
     menu.Im_Click(0);
@@ -254,18 +262,20 @@ void TestCestnik::failedOpenShowsNoDialog_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("preparedTitle");
 
-    const QString noDictionary = u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s;
-    QTest::newRow("learn, cancelled") << 0 << QString() << QByteArray() << QString() << QStringList()
-                                      << u"Nastavení zkoušení"_s;
-    QTest::newRow("test, cancelled") << 1 << QString() << QByteArray() << QString() << QStringList()
-                                     << u"Nastavení zkoušení"_s;
-    QTest::newRow("learn, empty file") << 0 << u"prazdny.qvd"_s << QByteArray("") << QString() << QStringList()
-                                       << u"Nastavení zkoušení"_s;
+    const QString noDictionary =
+        u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s;
+    QTest::newRow("learn, cancelled")
+        << 0 << QString() << QByteArray() << QString() << QStringList() << u"Nastavení zkoušení"_s;
+    QTest::newRow("test, cancelled")
+        << 1 << QString() << QByteArray() << QString() << QStringList() << u"Nastavení zkoušení"_s;
+    QTest::newRow("learn, empty file") << 0 << u"prazdny.qvd"_s << QByteArray("") << QString()
+                                       << QStringList() << u"Nastavení zkoušení"_s;
     // Returning early is no failure: the hidden dialog is still set up for the command.
-    QTest::newRow("learn, no dictionary") << 0 << u"seznam.qvd"_s << QByteArray() << u"- lekce = A\r\nx=y]#[\r\n"_s
-                                          << QStringList{noDictionary} << u"Nastavení učení"_s;
-    QTest::newRow("learn, file gone") << 0 << u"neni.qvd"_s << QByteArray() << QString() << QStringList()
-                                      << u"Nastavení učení"_s;
+    QTest::newRow("learn, no dictionary")
+        << 0 << u"seznam.qvd"_s << QByteArray() << u"- lekce = A\r\nx=y]#[\r\n"_s
+        << QStringList{noDictionary} << u"Nastavení učení"_s;
+    QTest::newRow("learn, file gone")
+        << 0 << u"neni.qvd"_s << QByteArray() << QString() << QStringList() << u"Nastavení učení"_s;
 }
 
 void TestCestnik::failedOpenShowsNoDialog()
@@ -315,7 +325,8 @@ void TestCestnik::startsOtherPrograms_data()
     QTest::addColumn<bool>("passesDictionary");
 
     QTest::newRow("editor, nothing chosen") << 2 << QString() << u"Vidadid"_s << true;
-    QTest::newRow("editor, path with blanks") << 2 << u"slovníky/moje slovníky/a b; c.qvd"_s << u"Vidadid"_s << true;
+    QTest::newRow("editor, path with blanks")
+        << 2 << u"slovníky/moje slovníky/a b; c.qvd"_s << u"Vidadid"_s << true;
     QTest::newRow("crib sheet, nothing chosen") << 3 << QString() << u"Didiv"_s << true;
     QTest::newRow("crib sheet, saved test") << 3 << u"slovníky/test 1.zks"_s << u"Didiv"_s << true;
     QTest::newRow("importer") << 5 << u"slovníky/a.qvd"_s << u"Importer"_s << false;
@@ -339,7 +350,8 @@ void TestCestnik::startsOtherPrograms()
 
     QCOMPARE(t.launcher.starts.size(), size_t(1));
     QCOMPARE(t.launcher.starts[0].program, programPath);
-    QCOMPARE(t.launcher.starts[0].arguments, passesDictionary ? QStringList{fileName} : QStringList{});
+    QCOMPARE(t.launcher.starts[0].arguments,
+             passesDictionary ? QStringList{fileName} : QStringList{});
     QVERIFY(t.boxes.shown.empty());
     QCOMPARE(t.endCalls, 0);
 }
@@ -351,11 +363,14 @@ void TestCestnik::programThatCannotStart_data()
     QTest::addColumn<QString>("present"); // "", "file" or "folder"
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("editor missing") << 2 << u"Vidadid"_s << QString() << u"Program Vidadid nebyl nalezen: %1"_s;
-    QTest::newRow("crib sheet is a folder") << 3 << u"Didiv"_s << u"folder"_s << u"Program Didiv nebyl nalezen: %1"_s;
-    QTest::newRow("importer missing") << 5 << u"Importer"_s << QString() << u"Program Importer nebyl nalezen: %1"_s;
-    QTest::newRow("editor refuses to start") << 2 << u"Vidadid"_s << u"file"_s
-                                             << u"Program Vidadid se nepodařilo spustit: %1"_s;
+    QTest::newRow("editor missing")
+        << 2 << u"Vidadid"_s << QString() << u"Program Vidadid nebyl nalezen: %1"_s;
+    QTest::newRow("crib sheet is a folder")
+        << 3 << u"Didiv"_s << u"folder"_s << u"Program Didiv nebyl nalezen: %1"_s;
+    QTest::newRow("importer missing")
+        << 5 << u"Importer"_s << QString() << u"Program Importer nebyl nalezen: %1"_s;
+    QTest::newRow("editor refuses to start")
+        << 2 << u"Vidadid"_s << u"file"_s << u"Program Vidadid se nepodařilo spustit: %1"_s;
 }
 
 void TestCestnik::programThatCannotStart()

@@ -11,7 +11,8 @@
 
 using namespace Qt::StringLiterals;
 
-class TestNastav : public QObject {
+class TestNastav : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void designState();
@@ -37,7 +38,8 @@ void TestNastav::designState()
     QStringList modes;
     for (int i = 0; i < dialog.forma->count(); ++i)
         modes << dialog.forma->itemText(i);
-    QCOMPARE(modes, (QStringList{u"diktát"_s, u"doplňovačka"_s, u"vypisovat odpovědi"_s, u"znám/neznám"_s}));
+    QCOMPARE(modes, (QStringList{u"diktát"_s, u"doplňovačka"_s, u"vypisovat odpovědi"_s,
+                                 u"znám/neznám"_s}));
     QVERIFY(dialog.forma->isEnabled());
     QCOMPARE(dialog.zces->text(), u"z češtiny"_s);
     QCOMPARE(dialog.doces->text(), u"do češtiny"_s);
@@ -46,8 +48,8 @@ void TestNastav::designState()
     QCOMPARE(dialog.opak->text(), u"1"_s);
     QCOMPARE(dialog.zkouset->text(), u"Zkoušet"_s);
     QCOMPARE(dialog.zavrit->text(), u"Zavřít"_s);
-    for (const char* name : {"zeved", "Label1", "vyber", "Label2", "forma", "Label4", "zces", "doces", "Label3",
-                             "opak", "zkouset", "zavrit", "uc", "zk"})
+    for (const char* name : {"zeved", "Label1", "vyber", "Label2", "forma", "Label4", "zces",
+                             "doces", "Label3", "opak", "zkouset", "zavrit", "uc", "zk"})
         QVERIFY2(dialog.findChild<QWidget*>(QString::fromLatin1(name)), name);
 }
 

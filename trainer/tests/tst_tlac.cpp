@@ -9,7 +9,8 @@
 using namespace Qt::StringLiterals;
 using trainer::PropertyBag;
 
-namespace {
+namespace
+{
 
 QPixmap filled(int w, int h, Qt::GlobalColor color)
 {
@@ -49,7 +50,8 @@ PropertyBag storedBag()
 
 } // namespace
 
-class TestTlac : public QObject {
+class TestTlac : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void partsInTwips();
@@ -159,7 +161,8 @@ void TestTlac::settersReportTheirNames()
 {
     trainer::tlac control;
     QStringList reported;
-    connect(&control, &trainer::tlac::PropertyChanged, this, [&](const QString& name) { reported << name; });
+    connect(&control, &trainer::tlac::PropertyChanged, this,
+            [&](const QString& name) { reported << name; });
     control.setBackColor(trainer::rgbColor(1, 2, 3));
     control.setEnabled(false);
     control.setBlanavis(false);
@@ -168,8 +171,8 @@ void TestTlac::settersReportTheirNames()
     control.setPicture(filled(4, 4, Qt::red));
     control.setPicture2(filled(4, 4, Qt::red));
     control.setCaption(u"x"_s);
-    QCOMPARE(reported, (QStringList{u"BackColor"_s, u"Enabled"_s, u"BlanaVis"_s, u"Font"_s, u"BorderStyle"_s,
-                                    u"Picture"_s, u"Picture2"_s, u"Caption"_s}));
+    QCOMPARE(reported, (QStringList{u"BackColor"_s, u"Enabled"_s, u"BlanaVis"_s, u"Font"_s,
+                                    u"BorderStyle"_s, u"Picture"_s, u"Picture2"_s, u"Caption"_s}));
     QCOMPARE(control.BackColor(), trainer::rgbColor(1, 2, 3));
     QCOMPARE(control.Font().pointSizeF(), 12.0);
     QCOMPARE(control.BorderStyle(), std::int16_t(1));
@@ -217,8 +220,8 @@ void TestTlac::writtenBagIsWholeAndRoundTrips()
     control.setBorderStyle(1);
     PropertyBag bag;
     control.UserControl_WriteProperties(bag);
-    QCOMPARE(bag.names(), (QStringList{u"Caption"_s, u"Enabled"_s, u"BlanaVis"_s, u"Font"_s, u"Picture"_s,
-                                       u"Picture2"_s, u"BackColor"_s}));
+    QCOMPARE(bag.names(), (QStringList{u"Caption"_s, u"Enabled"_s, u"BlanaVis"_s, u"Font"_s,
+                                       u"Picture"_s, u"Picture2"_s, u"BackColor"_s}));
 
     trainer::tlac copy;
     copy.UserControl_ReadProperties(bag);
@@ -240,7 +243,8 @@ void TestTlac::systemColorsFollowThePalette()
     palette.setColor(QPalette::Button, QColor(40, 50, 60));
     QCOMPARE(trainer::resolveColor(trainer::systemColor(12), palette), QColor(10, 20, 30));
     QCOMPARE(trainer::resolveColor(trainer::systemColor(0), palette), QColor(40, 50, 60));
-    QCOMPARE(trainer::resolveColor(trainer::rgbColor(128, 255, 128), palette), QColor(128, 255, 128));
+    QCOMPARE(trainer::resolveColor(trainer::rgbColor(128, 255, 128), palette),
+             QColor(128, 255, 128));
 
     trainer::tlac control;
     control.setPalette(palette);
@@ -283,7 +287,8 @@ void TestTlac::puvBagLeavesOutEnabled()
     control->setEnabled(false);
     PropertyBag bag;
     control->UserControl_WriteProperties(bag);
-    QCOMPARE(bag.names(), (QStringList{u"Caption"_s, u"Font"_s, u"Picture"_s, u"Picture2"_s, u"BackColor"_s}));
+    QCOMPARE(bag.names(),
+             (QStringList{u"Caption"_s, u"Font"_s, u"Picture"_s, u"Picture2"_s, u"BackColor"_s}));
 
     trainer::tlac_puv copy;
     copy.UserControl_ReadProperties(bag);
@@ -314,13 +319,15 @@ void TestTlac::puvEvents()
 
     // A double click is one Click and one DblClick, as a learner's double click always was.
     clicks.clear();
-    QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {}, control->mapTo(&window, QPoint(10, 10)));
+    QTest::mouseDClick(control->window()->windowHandle(), Qt::LeftButton, {},
+                       control->mapTo(&window, QPoint(10, 10)));
     QCOMPARE(doubleClicks.count(), 1);
     QCOMPARE(clicks.count(), 1);
 
     moves.clear();
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 5), control->ic->mapToGlobal(QPointF(10, 5)), Qt::NoButton,
-                     Qt::LeftButton | Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 5), control->ic->mapToGlobal(QPointF(10, 5)),
+                     Qt::NoButton, Qt::LeftButton | Qt::RightButton,
+                     Qt::ShiftModifier | Qt::AltModifier);
     QCoreApplication::sendEvent(control->ic, &move);
     QCOMPARE(moves.count(), 1);
     const QList<QVariant> args = moves.takeFirst();

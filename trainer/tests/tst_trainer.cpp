@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-class TestTrainerOwner : public QObject {
+class TestTrainerOwner : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void windowsAreCreatedOnceAndHidden();

@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace trainer {
+namespace trainer
+{
 class FakeSpeechEngine;
 }
 
