@@ -423,6 +423,9 @@ void TestCestnik::closingEndsAtOnce()
     menu.show();
     t.owner->nastav().show();
     t.owner->setup().show();
+    // Closing the settings dialog would read the settings back.
+    int reloads = 0;
+    t.owner->setup().reloadSettings = [&] { ++reloads; };
 
     QVERIFY(menu.close());
     QCOMPARE(t.endCalls, 1);
@@ -430,6 +433,7 @@ void TestCestnik::closingEndsAtOnce()
     // No other window was closed on the way out.
     QVERIFY(t.owner->nastav().isVisible());
     QVERIFY(t.owner->setup().isVisible());
+    QCOMPARE(reloads, 0);
 
     menu.show();
     menu.close();
