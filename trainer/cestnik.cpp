@@ -14,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMouseEvent>
@@ -43,11 +42,6 @@ QPoint menuPicturePosition(int index)
     const int row = index / 2;
     // Below the title that the background carries.
     return QPoint(column == 0 ? 48 : 340, 106 + row * 96);
-}
-
-QPixmap resourcePixmap(const QString& path)
-{
-    return QPixmap(path);
 }
 
 } // namespace
@@ -109,8 +103,8 @@ PropertyBag storedCaptionProperties(int index)
     bag.WriteProperty(u"Enabled"_s, true);
     bag.WriteProperty(u"BlanaVis"_s, true);
     bag.WriteProperty(u"Font"_s, captionFont(8.25));
-    bag.WriteProperty(u"Picture"_s, resourcePixmap(u":/art/strip%1.png"_s.arg(index)));
-    bag.WriteProperty(u"Picture2"_s, resourcePixmap(u":/art/pic%1.png"_s.arg(index)));
+    bag.WriteProperty(u"Picture"_s, QPixmap(u":/art/strip%1.png"_s.arg(index)));
+    bag.WriteProperty(u"Picture2"_s, QPixmap(u":/art/pic%1.png"_s.arg(index)));
     bag.WriteProperty(u"BackColor"_s,
                       QVariant::fromValue(index == 0 ? rgbColor(128, 255, 128) : systemColor(0)));
     return bag;
@@ -130,7 +124,7 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
 
     Image1 = new BackgroundPicture(this);
     Image1->setGeometry(rect());
-    Image1->setPixmap(resourcePixmap(u":/art/background.png"_s));
+    Image1->setPixmap(QPixmap(u":/art/background.png"_s));
     connect(Image1, &BackgroundPicture::MouseMove, this, &cestnik::Image1_MouseMove);
 
     static const char16_t* const tags[captionCount] = {
@@ -143,7 +137,7 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
     };
     for (int i = 0; i < pictureCount; ++i) {
         auto* picture = new MenuPicture(i, this);
-        picture->setPixmap(resourcePixmap(u":/art/menu%1.png"_s.arg(i)));
+        picture->setPixmap(QPixmap(u":/art/menu%1.png"_s.arg(i)));
         if (i < captionCount) {
             picture->Tag = QString::fromUtf16(tags[i]);
             picture->setGeometry(
