@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "numbers.h"
+
 using namespace Qt::StringLiterals;
 
 namespace trainer
@@ -13,7 +15,10 @@ QString VoiceInfo::description() const
 {
     if (locale == QLocale::c())
         return name;
-    return u"%1 (%2, %3)"_s.arg(name, locale.nativeLanguageName(), locale.name());
+    const QString language = locale.nativeLanguageName();
+    if (language.isEmpty())
+        return u"%1 (%2)"_s.arg(name, locale.name());
+    return u"%1 (%2, %3)"_s.arg(name, language, locale.name());
 }
 
 QString preferredEngine(const QStringList& installed)
@@ -97,8 +102,11 @@ QtSpeechEngine::QtSpeechEngine(const QString& engine, QObject* parent)
             break;
         }
     }
-    m_tts->setRate(0.0);
-    m_tts->setVolume(1.0);
+    // Until the settings set them, rate and volume stay what the engine starts with.
+    m_rate = static_cast<int>(
+        std::clamp<std::int64_t>(wordlist::roundHalfEvenToInt(m_tts->rate() * 10.0), -10, 10));
+    m_volume = static_cast<int>(
+        std::clamp<std::int64_t>(wordlist::roundHalfEvenToInt(m_tts->volume() * 100.0), 0, 100));
 }
 
 QtSpeechEngine::~QtSpeechEngine()

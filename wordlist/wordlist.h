@@ -10,6 +10,8 @@
 #include "error.h"
 #include "filedialog.h"
 #include "funkce.h"
+#include "grid.h"
+#include "gridmodel.h"
 #include "kxor.h"
 #include "messageboxes.h"
 #include "numbers.h"

@@ -60,6 +60,7 @@ private Q_SLOTS:
     void closingReportsFailedRead();
     void escapeDoesNotClose();
     void voicePick();
+    void refusedVoiceKeepsPrevious();
     void audioOutputFailureKeepsPrevious();
     void voiceTest();
 };
@@ -323,6 +324,31 @@ void TestSetup::voicePick()
     QCOMPARE(rig.engine.currentAudioOutput(), 1);
     QCOMPARE(rig.dialog.vystuppamindex, 1);
     QVERIFY(rig.boxes.shown.empty());
+}
+
+void TestSetup::refusedVoiceKeepsPrevious()
+{
+    class RefusingEngine : public FakeSpeechEngine
+    {
+    public:
+        using FakeSpeechEngine::FakeSpeechEngine;
+        bool setVoice(int index) override { return index == 0 && FakeSpeechEngine::setVoice(0); }
+    };
+    RefusingEngine engine({{u"alan"_s, QLocale(u"en_GB"_s)}, {u"karl"_s, QLocale(u"de_DE"_s)}},
+                          {u"Reproduktory"_s});
+    wordlist::FakeMessageBoxes boxes;
+    trainer::Speech speech(engine);
+    trainer::setup dialog(speech, boxes);
+    speech.initSpeech(dialog);
+    QVERIFY(boxes.shown.empty());
+
+    dialog.hlas->setCurrentIndex(1);
+    Q_EMIT dialog.hlas->activated(1);
+    QCOMPARE(boxes.shown.size(), std::size_t(1));
+    QVERIFY(boxes.shown[0].text.startsWith(u"Při nastavení hlasu došlo k chybě: "_s));
+    QCOMPARE(engine.currentVoice(), 0);
+    QCOMPARE(dialog.hlaspamindex, 0);
+    QCOMPARE(dialog.hlas->currentIndex(), 0);
 }
 
 void TestSetup::audioOutputFailureKeepsPrevious()

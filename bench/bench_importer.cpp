@@ -1,0 +1,76 @@
+// Converting a 100,000-line CSV word list into a dictionary file (read, decode, convert,
+// encipher, atomic write), against a baseline that reads the same file and saves its bytes
+// with the same synced atomic write.
+#include "conversion.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CsvList {
+    QTemporaryDir dir;
+    QString source;
+    QString target;
+    CsvList()
+    {
+        // The suite key is looked up in the program folder.
+        qputenv("QUORVIL_DIR", dir.path().toLocal8Bit());
+        QString text;
+        for (int lesson = 0; lesson < 100; ++lesson) {
+            text += u"*Lekce %1;\n"_s.arg(lesson + 1);
+            for (int i = 0; i < 998; ++i)
+                text += u"word%1;slovíčko č. %1;%2\n"_s.arg(i).arg(i % 3 ? QString()
+                                                                         : u"poznámka ke slovu"_s);
+            text += u"\n"_s;
+        }
+        source = dir.filePath(u"slova.csv"_s);
+        target = dir.filePath(u"slova.qvd"_s);
+        QFile file(source);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(text.toUtf8());
+    }
+};
+
+CsvList& csvList()
+{
+    static CsvList list;
+    return list;
+}
+
+void BM_ReadAndSaveBaseline(benchmark::State& state)
+{
+    const CsvList& list = csvList();
+    for (auto _ : state) {
+        QFile in(list.source);
+        if (!in.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot open");
+        const QByteArray bytes = in.readAll();
+        QSaveFile out(list.target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+            state.SkipWithError("cannot save");
+    }
+}
+BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond);
+
+void BM_ImportCsv100k(benchmark::State& state)
+{
+    const CsvList& list = csvList();
+    for (auto _ : state) {
+        QStringList lines;
+        importer::importFile(importer::SourceFormat::Csv, list.source, list.target, &lines);
+        if (lines.size() != 100000)
+            state.SkipWithError("wrong line count");
+        benchmark::DoNotOptimize(lines.constData());
+    }
+}
+BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,226 @@
+#include "form1.h"
+
+#include "conversion.h"
+#include "error.h"
+#include "funkce.h"
+#include "importer.h"
+#include "messageboxes.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListView>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStringListModel>
+
+using namespace Qt::StringLiterals;
+
+namespace importer {
+
+namespace {
+
+// Twips at 15 per pixel.
+constexpr int windowWidth = 5955 / 15;
+constexpr int windowHeight = 3480 / 15;
+
+const QString failureText = u"Vidadid se nepodařilo převést!"_s;
+const QString successText = u"Vidadid byl úspěšně importován do formátu .qvd"_s;
+const QString targetFilter = u"Vidadidy Quorvilu (*.qvd)"_s;
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Importer - Quorvil"_s);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(windowWidth, windowHeight);
+    setSizeGripEnabled(false);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(u"Image1"_s);
+    Image1->setPixmap(QPixmap(u":/art/importer_banner.png"_s));
+    Image1->setGeometry(0, 0, 6045 / 15, 795 / 15);
+
+    Label2 = plainLabel(u"Zvolte vstupní formát souboru, který chcete převést :"_s, this);
+    Label2->setObjectName(u"Label2"_s);
+    Label2->setGeometry(10, 60, 380, 18);
+
+    Option1 = new QRadioButton(u".csv"_s, this);
+    Option1->setObjectName(u"Option1"_s);
+    Option1->setGeometry(24, 81, 90, 20);
+    Option1->setChecked(true);
+
+    Option2 = new QRadioButton(u".txt (starý formát Quorvilu)"_s, this);
+    Option2->setObjectName(u"Option2"_s);
+    Option2->setGeometry(120, 81, 270, 20);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(u"Frame1"_s);
+    Frame1->setGeometry(8, 108, 270, 104);
+
+    Label1 = plainLabel(
+        u"Chcete-li naimportovat do formátu Quorvilu vlasní slovníky, vytvořené    v excelu a v podobných programech, postupujte podle pokynů uvedených v nápovědě k programu."_s,
+        Frame1);
+    Label1->setObjectName(u"Label1"_s);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setGeometry(8, 8, 254, 90);
+    QPalette hint = Label1->palette();
+    hint.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    Label1->setPalette(hint);
+
+    Command1 = new QPushButton(u"Převést..."_s, this);
+    Command1->setObjectName(u"Command1"_s);
+    Command1->setGeometry(290, 120, 98, 28);
+    Command1->setDefault(true);
+
+    Command2 = new QPushButton(u"Zavřít"_s, this);
+    Command2->setObjectName(u"Command2"_s);
+    Command2->setGeometry(290, 158, 98, 28);
+
+    m_list1Model = new QStringListModel(this);
+    List1 = new QListView(this);
+    List1->setObjectName(u"List1"_s);
+    List1->setModel(m_list1Model);
+    List1->hide();
+
+    otevritdialog.setFileName(u"*.csv; *.txt"_s);
+    otevritdialog.setFilter(u"Soubory *.csv, *.txt"_s);
+
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+}
+
+void Form1::Command1_Click()
+{
+    // A box of the running conversion lets the event loop run: no second conversion may
+    // start into the same buffer.
+    if (m_converting || m_owner.isEnding())
+        return;
+    m_converting = true;
+    const auto finished = qScopeGuard([this] {
+        sourcePath.clear();
+        m_converting = false;
+    });
+
+    try {
+        otevritdialog.setCancelError(false);
+        // A cancelled box ends the command; the dialog's old name (the last target) is
+        // never taken for the source.
+        if (!otevritdialog.ShowOpen())
+            return;
+    } catch (const wordlist::Error&) {
+        return;
+    }
+    if (m_owner.isEnding() || !fileexist(otevritdialog.FileName()))
+        return;
+    sourcePath = otevritdialog.FileName();
+    otevritdialog.setFileName(proposedTarget(sourcePath));
+    otevritdialog.setFilter(targetFilter);
+
+    try {
+        if (!chooseTarget())
+            return;
+        if (Option2->isChecked())
+            importFile(SourceFormat::OldFormat, sourcePath, otevritdialog.FileName());
+        else
+            save();
+    } catch (const ConversionProblem& problem) {
+        fail(problem.description());
+        return;
+    } catch (const wordlist::Error&) {
+        fail();
+        return;
+    }
+    if (m_owner.isEnding())
+        return;
+    m_owner.boxes().show(successText, wordlist::BoxIcon::Information, wordlist::BoxButtons::Ok,
+                         programTitle);
+}
+
+// The Save box until a target is agreed on; false when the program is ending meanwhile.
+bool Form1::chooseTarget()
+{
+    for (;;) {
+        otevritdialog.setCancelError(true);
+        otevritdialog.ShowSave();
+        if (m_owner.isEnding())
+            return false;
+        if (!fileexist(otevritdialog.FileName()))
+            return true;
+        const wordlist::BoxAnswer answer = m_owner.boxes().show(
+            u"Chcete přepsat soubor "_s + otevritdialog.FileTitle() + u" ?"_s,
+            wordlist::BoxIcon::Exclamation, wordlist::BoxButtons::YesNo, programTitle);
+        if (m_owner.isEnding())
+            return false;
+        if (answer == wordlist::BoxAnswer::Yes)
+            return true;
+    }
+}
+
+void Form1::Command2_Click()
+{
+    m_owner.endProgram();
+}
+
+void Form1::save()
+{
+    m_list1Model->setStringList({});
+    QStringList lines;
+    const auto show = qScopeGuard([&] { m_list1Model->setStringList(lines); });
+    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), &lines);
+}
+
+QString Form1::zpracuj(const QString& str)
+{
+    QString line = importer::zpracuj(str);
+    const int row = m_list1Model->rowCount();
+    m_list1Model->insertRows(row, 1);
+    m_list1Model->setData(m_list1Model->index(row), line);
+    return line;
+}
+
+qsizetype Form1::pocet(const QString& str, const QString& co) const
+{
+    return importer::pocet(str, co);
+}
+
+bool Form1::fileexist(const QString& soubor) const
+{
+    return wordlist::fileexist(soubor, 0);
+}
+
+QStringList Form1::list1Lines() const
+{
+    return m_list1Model->stringList();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    m_owner.endProgram();
+}
+
+void Form1::fail(const QString& reason)
+{
+    // A box closed because the program is ending is no failure to report.
+    if (m_owner.isEnding())
+        return;
+    m_owner.boxes().show(reason.isEmpty() ? failureText : failureText + u"\n\n"_s + reason,
+                         wordlist::BoxIcon::Critical, wordlist::BoxButtons::Ok, programTitle);
+}
+
+} // namespace importer

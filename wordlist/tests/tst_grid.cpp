@@ -1,0 +1,241 @@
+#include "grid.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using wordlist::Grid;
+
+namespace
+{
+
+// An editor-like grid, shown: a header row, no fixed column, four columns.
+void setUp(Grid& g, int rows)
+{
+    g.setFixedCols(0);
+    g.setCols(4);
+    g.setRows(rows);
+    g.setColWidth(0, 1200);
+    g.setColWidth(1, 1500);
+    g.setColWidth(2, 900);
+    g.setColWidth(3, 1200);
+    g.resize(500, 300);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+}
+
+QPoint centreOf(const Grid& g, int row, int col)
+{
+    return g.cellRect(row, col).center() - g.viewport()->pos();
+}
+
+} // namespace
+
+class TestGrid : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rendersCellColours();
+    void fixedCellsStayWhileScrolling();
+    void hiddenGridShowsCurrentCellWhenShown();
+    void cellGeometryInTwips();
+    void mouseMovesCurrentCell();
+    void keys();
+    void setFocusAlwaysFiresGotFocus();
+};
+
+void TestGrid::rendersCellColours()
+{
+    Grid g;
+    setUp(g, 4);
+    g.setGridColor(QColor(192, 192, 192));
+    g.setGridColorFixed(QColor(64, 64, 64));
+    g.setBackColorFixed(QColor(10, 200, 10));
+    g.setBackColorBkg(QColor(128, 128, 128));
+    g.setRow(2);
+    g.setCol(1);
+    g.setCellBackColor(QColor(255, 93, 93));
+    g.setCellForeColor(QColor(0, 0, 255));
+    g.setCellFontSize(20);
+    g.setCellFontBold(true);
+    g.setText(u"█████"_s);
+    g.setRow(1); // the coloured cell is no longer current
+
+    const QImage image = g.grab().toImage();
+    const QRect cell = g.cellRect(2, 1);
+    QCOMPARE(image.pixelColor(cell.topLeft() + QPoint(1, 1)), QColor(255, 93, 93));
+    QCOMPARE(image.pixelColor(cell.right(), cell.center().y()), QColor(192, 192, 192));
+    bool textDrawn = false;
+    for (int x = cell.left(); x <= cell.right() && !textDrawn; ++x)
+        for (int y = cell.top(); y <= cell.bottom() && !textDrawn; ++y)
+            textDrawn = image.pixelColor(x, y) == QColor(0, 0, 255);
+    QVERIFY(textDrawn);
+
+    const QRect header = g.cellRect(0, 0);
+    QCOMPARE(image.pixelColor(header.topLeft() + QPoint(1, 1)), QColor(10, 200, 10));
+    QCOMPARE(image.pixelColor(header.center().x(), header.bottom()), QColor(64, 64, 64));
+    // Beyond the last column lies the background.
+    const QRect last = g.cellRect(3, 3);
+    QCOMPARE(image.pixelColor(last.right() + 5, last.bottom() + 5), QColor(128, 128, 128));
+}
+
+void TestGrid::fixedCellsStayWhileScrolling()
+{
+    Grid g;
+    setUp(g, 300);
+    g.setTextMatrix(0, 0, u"Cizím jazykem"_s);
+    QSignalSpy scrolled(&g, &Grid::Scroll);
+    const QRect headerBefore = g.cellRect(0, 0);
+
+    g.setRow(250);
+    QVERIFY(scrolled.count() > 0);
+    QVERIFY(g.topRow() > 200);
+    const QRect current = g.cellRect(250, 0);
+    QVERIFY(g.viewport()->geometry().contains(current));
+    QCOMPARE(g.cellRect(0, 0), headerBefore);
+    QCOMPARE(g.rowAt(headerBefore.center().y()), 0);
+    QCOMPARE(g.rowAt(current.center().y()), 250);
+
+    // A fixed column stays at the left while the columns scroll sideways, drawn as fixed.
+    g.setCols(12);
+    g.setFixedCols(1);
+    g.setBackColorFixed(QColor(10, 200, 10));
+    const QRect fixedBefore = g.cellRect(250, 0);
+    g.setCol(11);
+    QVERIFY(g.leftCol() > 1);
+    QCOMPARE(g.cellRect(250, 0), fixedBefore);
+    QCOMPARE(g.colAt(fixedBefore.center().x()), 0);
+    QVERIFY(g.viewport()->geometry().contains(g.cellRect(250, 11)));
+    const QImage image = g.grab().toImage();
+    QCOMPARE(image.pixelColor(fixedBefore.topLeft() + QPoint(1, 1)), QColor(10, 200, 10));
+    g.setFixedCols(0);
+    g.setCols(4);
+
+    // Code can make the header cell current; it is hit-tested like any row.
+    g.setRow(0);
+    QCOMPARE(g.CellTop(), headerBefore.top() * wordlist::twipsPerPixel);
+    g.setRow(1);
+    QCOMPARE(g.topRow(), 1);
+}
+
+void TestGrid::hiddenGridShowsCurrentCellWhenShown()
+{
+    // The editor fills its grid hidden and moves the cursor before showing it again.
+    Grid g;
+    setUp(g, 2);
+    g.hide();
+    g.setRows(5000);
+    g.setRow(4000);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QVERIFY(g.viewport()->geometry().contains(g.cellRect(4000, 0)));
+    g.hide();
+    g.setRow(1);
+    g.show();
+    QCOMPARE(g.topRow(), 1);
+}
+
+void TestGrid::cellGeometryInTwips()
+{
+    Grid g;
+    setUp(g, 5);
+    g.setRowHeight(2, 450);
+    g.setCurrentCell(2, 1);
+    const QPoint origin = g.viewport()->pos();
+    const int headerHeight = (g.RowHeight(0) + 7) / 15;
+    const int rowHeight = (g.RowHeight(1) + 7) / 15;
+    QCOMPARE(g.CellLeft(), (origin.x() + 80) * 15);
+    QCOMPARE(g.CellTop(), (origin.y() + headerHeight + rowHeight) * 15);
+    QCOMPARE(g.CellWidth(), 1500);
+    QCOMPARE(g.CellHeight(), 450);
+    QCOMPARE(g.ColWidth(1), 1500);
+}
+
+void TestGrid::mouseMovesCurrentCell()
+{
+    Grid g;
+    setUp(g, 5);
+    QStringList log;
+    connect(&g, &Grid::LeaveCell, [&] { log << u"leave %1,%2"_s.arg(g.Row()).arg(g.Col()); });
+    connect(&g, &Grid::EnterCell, [&] { log << u"enter %1,%2"_s.arg(g.Row()).arg(g.Col()); });
+    connect(&g, &Grid::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
+        log << u"down %1,%2"_s.arg(g.MouseRow()).arg(g.MouseCol());
+        QCOMPARE(g.rowAt(qRound(y / 15)), g.MouseRow());
+        QCOMPARE(g.colAt(qRound(x / 15)), g.MouseCol());
+    });
+    connect(&g, &Grid::DblClick, [&] { log << u"double"_s; });
+    g.setCurrentCell(1, 0);
+    log.clear();
+
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 3, 2));
+    QCOMPARE(log, (QStringList{u"leave 1,0"_s, u"enter 3,2"_s, u"down 3,2"_s}));
+
+    // A press on the header row moves nothing; the handler learns the cell from MouseRow.
+    log.clear();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 0, 1));
+    QCOMPARE(log, (QStringList{u"down 0,1"_s}));
+    QCOMPARE(g.Row(), 3);
+
+    log.clear();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, Qt::ShiftModifier, centreOf(g, 1, 0));
+    QCOMPARE(g.RowSel(), 1);
+    QCOMPARE(g.ColSel(), 0);
+    QCOMPARE(g.Row(), 3);
+    QCOMPARE(g.Clip(), u"\t\t\r\t\t\r\t\t"_s);
+
+    log.clear();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 2, 3));
+    QTest::mouseDClick(g.viewport(), Qt::LeftButton, {}, centreOf(g, 2, 3));
+    QCOMPARE(log, (QStringList{u"leave 3,2"_s, u"enter 2,3"_s, u"down 2,3"_s, u"double"_s}));
+}
+
+void TestGrid::keys()
+{
+    Grid g;
+    setUp(g, 4);
+    g.setCurrentCell(1, 1);
+    QList<int> typed;
+    bool swallowDown = false;
+    connect(&g, &Grid::KeyPress, [&](int& key) { typed << key; });
+    connect(&g, &Grid::KeyDown, [&](int& key, Qt::KeyboardModifiers) {
+        if (swallowDown && key == Qt::Key_Down)
+            key = 0;
+    });
+    QSignalSpy entered(&g, &Grid::EnterCell);
+
+    QTest::keyClick(&g, Qt::Key_Down);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(entered.count(), 1);
+    QTest::keyClick(&g, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(g.Row(), 2);
+    QCOMPARE(g.RowSel(), 3);
+    QTest::keyClick(&g, Qt::Key_Up);
+    QTest::keyClick(&g, Qt::Key_Up);
+    QTest::keyClick(&g, Qt::Key_Up); // never into the header row
+    QCOMPARE(g.Row(), 1);
+    swallowDown = true;
+    QTest::keyClick(&g, Qt::Key_Down);
+    QCOMPARE(g.Row(), 1);
+
+    QKeyEvent letter(QEvent::KeyPress, 0, Qt::NoModifier, u"ř"_s);
+    QCoreApplication::sendEvent(&g, &letter);
+    QTest::keyClick(&g, Qt::Key_Return);
+    QTest::keyClick(&g, Qt::Key_Backspace);
+    QCOMPARE(typed, (QList<int>{0x159, 13, 8}));
+}
+
+void TestGrid::setFocusAlwaysFiresGotFocus()
+{
+    Grid g;
+    setUp(g, 3);
+    QSignalSpy gotFocus(&g, &Grid::GotFocus);
+    g.SetFocus();
+    g.SetFocus();
+    QCOMPARE(gotFocus.count(), 2);
+}
+
+QTEST_MAIN(TestGrid)
+#include "tst_grid.moc"
