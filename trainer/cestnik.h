@@ -1,0 +1,105 @@
+// The main menu and first window of the trainer: seven pictures for learning, testing, the
+// editor, the crib sheet, the settings, the importer and help, with a hover caption beside
+// each of the first six. It owns the dictionary dialog whose file name is the trainer's
+// current dictionary, and the mode of the last practice.
+#pragma once
+
+#include "filedialog.h"
+#include "propertybag.h"
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+namespace trainer
+{
+
+class Trainer;
+class tlac;
+
+// A picture of the menu: it reports clicks and pointer moves; its tag is its caption text.
+class MenuPicture : public QLabel
+{
+    Q_OBJECT
+public:
+    MenuPicture(int index, QWidget* parent);
+    int index() const { return m_index; }
+    QString Tag;
+
+Q_SIGNALS:
+    void Click(int Index);
+    void MouseMove(int Index);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    int m_index;
+    bool m_pressed = false;
+};
+
+// The background picture; the pointer over it hides every caption.
+class BackgroundPicture : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit BackgroundPicture(QWidget* parent);
+
+Q_SIGNALS:
+    void MouseMove();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+};
+
+// "2.0.7" for "2.0.0.7": major, minor and revision, the last of the four numbers.
+QString versionText(const QString& version);
+
+// What each hover caption keeps with the window's layout.
+PropertyBag storedCaptionProperties(int index);
+
+class cestnik : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit cestnik(Trainer& owner, QWidget* parent = nullptr);
+    ~cestnik() override;
+
+    static constexpr int pictureCount = 7;
+    static constexpr int captionCount = 6;
+    // The pattern the dictionary dialog's file name holds before any dictionary is chosen.
+    static QString presetPattern();
+
+    BackgroundPicture* Image1;
+    std::array<MenuPicture*, pictureCount> Im;
+    std::array<trainer::tlac*, captionCount> tlac;
+    QLabel* ver;
+    wordlist::FileDialog otevritdialog;
+    QString forma;
+
+    void Form_Load();
+    void Im_Click(int Index);
+    void Im_MouseMove(int Index);
+    void Image1_MouseMove();
+    void tlac_Click(int Index);
+
+    // The settings file: written when the menu closes, read at start and before the
+    // settings dialog is shown.
+    void uloznastaveni();
+    void nactinastaveni();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Unload();
+    void prepareLessonDialog(bool learning);
+    void startProgram(const QString& name, const QStringList& arguments);
+
+    Trainer& m_owner;
+};
+
+} // namespace trainer

@@ -1,0 +1,76 @@
+#include "trainer.h"
+
+#include "cestnik.h"
+#include "help.h"
+#include "nastav.h"
+#include "setup.h"
+#include "speech.h"
+#include "speechengine.h"
+
+#include <QCoreApplication>
+
+namespace trainer
+{
+
+Trainer::Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes,
+                 ProcessLauncher& launcher, std::unique_ptr<SpeechEngine> speechEngine)
+    : m_boxes(boxes), m_fileBoxes(fileBoxes), m_launcher(launcher),
+      m_speechEngine(std::move(speechEngine)),
+      m_endProgramFunction([] { QCoreApplication::exit(0); })
+{
+    if (!m_speechEngine)
+        m_speechEngine = std::make_unique<NullSpeechEngine>();
+}
+
+Trainer::~Trainer() = default;
+
+trainer::cestnik& Trainer::cestnik()
+{
+    if (!m_cestnik) {
+        m_cestnik = std::make_unique<trainer::cestnik>(*this);
+        m_cestnik->Form_Load();
+    }
+    return *m_cestnik;
+}
+
+trainer::nastav& Trainer::nastav()
+{
+    if (!m_nastav)
+        m_nastav = std::make_unique<trainer::nastav>(*this);
+    return *m_nastav;
+}
+
+trainer::Speech& Trainer::speech()
+{
+    if (!m_speech)
+        m_speech = std::make_unique<trainer::Speech>(*m_speechEngine);
+    return *m_speech;
+}
+
+trainer::setup& Trainer::setup()
+{
+    if (!m_setup) {
+        m_setup = std::make_unique<trainer::setup>(speech(), m_boxes);
+        m_setup->saveSettings = [this] { cestnik().uloznastaveni(); };
+        m_setup->reloadSettings = [this] { cestnik().nactinastaveni(); };
+    }
+    return *m_setup;
+}
+
+wordlist::help& Trainer::help()
+{
+    if (!m_help)
+        m_help = std::make_unique<wordlist::help>();
+    return *m_help;
+}
+
+void Trainer::endProgram()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    if (m_endProgramFunction)
+        m_endProgramFunction();
+}
+
+} // namespace trainer
