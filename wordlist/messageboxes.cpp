@@ -58,12 +58,12 @@ std::vector<ButtonSpec> buttonsOf(BoxButtons buttons)
 // button (Ne of Ano/Ne, or the only OK).
 BoxAnswer escapeAnswer(BoxButtons buttons)
 {
-    const auto specs = buttonsOf(buttons);
-    for (const auto& spec : specs) {
-        if (spec.answer == BoxAnswer::Cancel)
-            return spec.answer;
+    const auto choices = buttonsOf(buttons);
+    for (const auto& choice : choices) {
+        if (choice.answer == BoxAnswer::Cancel)
+            return choice.answer;
     }
-    return specs.back().answer;
+    return choices.back().answer;
 }
 
 BoxAnswer firstAnswer(BoxButtons buttons)
@@ -82,27 +82,27 @@ BoxAnswer QtMessageBoxes::show(const BoxRequest& request)
     box.setText(request.text);
     box.setIcon(qtIcon(request.icon));
 
-    const auto specs = buttonsOf(request.buttons);
+    const auto choices = buttonsOf(request.buttons);
     QMessageBox::StandardButtons standard;
-    for (const auto& spec : specs)
-        standard |= spec.button;
+    for (const auto& choice : choices)
+        standard |= choice.button;
     box.setStandardButtons(standard);
     QPushButton* escape = nullptr;
     const BoxAnswer escapeWith = escapeAnswer(request.buttons);
-    for (const auto& spec : specs) {
-        auto* button = qobject_cast<QPushButton*>(box.button(spec.button));
-        button->setText(spec.caption);
-        if (spec.answer == escapeWith)
+    for (const auto& choice : choices) {
+        auto* button = qobject_cast<QPushButton*>(box.button(choice.button));
+        button->setText(choice.caption);
+        if (choice.answer == escapeWith)
             escape = button;
     }
-    box.setDefaultButton(specs.front().button);
+    box.setDefaultButton(choices.front().button);
     box.setEscapeButton(escape);
 
     box.exec();
     const auto clicked = box.standardButton(box.clickedButton());
-    for (const auto& spec : specs) {
-        if (spec.button == clicked)
-            return spec.answer;
+    for (const auto& choice : choices) {
+        if (choice.button == clicked)
+            return choice.answer;
     }
     return escapeWith;
 }
