@@ -8,11 +8,11 @@ bool LineSplitter::next(TextLine& line)
     if (m_pos >= n)
         return false;
     const char16_t* data = m_text.utf16();
-    qsizetype end = m_text.indexOf(u'\r', m_pos);
-    if (end < 0)
-        end = n;
+    // The next CR and LF are remembered, so a text that lacks either stays one pass.
+    if (m_nextCr != -1 && m_nextCr < m_pos)
+        m_nextCr = m_text.indexOf(u'\r', m_pos);
+    qsizetype end = m_nextCr < 0 ? n : m_nextCr;
     if (m_ends == LineEnds::CrOrLoneLf) {
-        // Remember the next LF, so a text without any stays one pass.
         if (m_nextLf != -1 && m_nextLf < m_pos)
             m_nextLf = m_text.indexOf(u'\n', m_pos);
         if (m_nextLf >= 0 && m_nextLf < end)

@@ -30,7 +30,8 @@ private:
     LineEnds m_ends;
     qsizetype m_pos = 0;
     int m_number = 0;
-    qsizetype m_nextLf = -2; // -2: not looked for yet, -1: none left
+    qsizetype m_nextCr = -2; // -2: not looked for yet, -1: none left
+    qsizetype m_nextLf = -2;
 };
 
 QStringList splitLines(QStringView text, LineEnds ends = LineEnds::Cr);
