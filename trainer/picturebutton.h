@@ -1,10 +1,15 @@
 // What the two picture-button controls share: colours that may name a system colour,
-// layout in twips, the transparent click area in front, and the caption font.
+// layout in twips, the transparent click area in front, the caption font, and the common
+// base with the properties, the painting and the stored-property pieces.
 #pragma once
+
+#include "propertybag.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 
@@ -41,6 +46,9 @@ QRect twipsRect(int left, int top, int width, int height);
 // An image part: it shows its picture scaled to its place and lets the pointer through.
 QLabel* imagePart(QWidget* parent, const QString& name, const QRect& geometry);
 
+// The caption part: plain text over the parts behind it, letting the pointer through.
+QLabel* captionPart(QWidget* parent, const QString& text, const QRect& geometry, qreal pointSize);
+
 // The caption font; Tahoma falls back to a sans-serif face where it is not installed.
 QFont captionFont(qreal pointSize);
 
@@ -68,6 +76,59 @@ protected:
 private:
     bool m_pressed = false;
     bool m_afterDoubleClick = false;
+};
+
+// A caption l1 with the pictures i1 and i2. Each control creates these parts itself, in its
+// own order, because the later parts lie in front.
+class PictureButton : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureButton(QWidget* parent = nullptr);
+
+    QLabel* l1 = nullptr;
+    QLabel* i2 = nullptr;
+    QLabel* i1 = nullptr;
+
+    OleColor BackColor() const { return m_backColor; }
+    void setBackColor(OleColor New_BackColor);
+    bool Enabled() const;
+    void setEnabled(bool New_Enabled);
+    QFont Font() const;
+    void setFont(const QFont& New_Font);
+    std::int16_t BorderStyle() const { return m_borderStyle; }
+    void setBorderStyle(std::int16_t New_BorderStyle);
+    QPixmap Picture() const;
+    void setPicture(const QPixmap& New_Picture);
+    QPixmap Picture2() const;
+    void setPicture2(const QPixmap& New_Picture);
+    QString Caption() const;
+    void setCaption(const QString& New_Caption);
+
+Q_SIGNALS:
+    void Click();
+    // A property was set; the holding window keeps it with its layout.
+    void PropertyChanged(const QString& PropertyName);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // The caption's colour as stored (a system colour or RGB).
+    OleColor captionColor() const { return m_captionColor; }
+    void setCaptionColor(OleColor color);
+    void applyCaptionColor();
+
+    // Runs of the stored properties that both controls keep in the same order; each control
+    // reads and writes the rest around them in its own order.
+    void readCaptionAndBackColor(const PropertyBag& PropBag);
+    void readFontAndPictures(const PropertyBag& PropBag);
+    void writeFontPicturesAndBackColor(PropertyBag& PropBag) const;
+
+private:
+    OleColor m_backColor;
+    OleColor m_captionColor;
+    std::int16_t m_borderStyle = 0;
 };
 
 } // namespace trainer
