@@ -2,14 +2,12 @@
 #include "filedialog.h"
 #include "messageboxes.h"
 #include "processlauncher.h"
+#include "qttranslations.h"
 #include "speechengine.h"
 #include "suitekey.h"
 #include "trainer.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -21,11 +19,7 @@ int main(int argc, char* argv[])
     // The program ends when its main menu closes, not when its last window does.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Qt's own dialogs and buttons speak Czech, as the rest of the program does.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::Czech, QLocale::CzechRepublic), u"qtbase"_s, u"_"_s,
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    wordlist::installCzechQtTranslations();
 
     wordlist::QtMessageBoxes boxes(u"Quorvil"_s);
     wordlist::reportSuiteKeyProblem(boxes);

@@ -16,5 +16,6 @@
 #include "messageboxes.h"
 #include "numbers.h"
 #include "programfolder.h"
+#include "qttranslations.h"
 #include "suitekey.h"
 #include "textlines.h"
