@@ -1,6 +1,7 @@
 #include "error.h"
 #include "filedialog.h"
 #include "funkce.h"
+#include "kxor.h"
 #include "messageboxes.h"
 #include "support/testdictionary.h"
 
@@ -11,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -324,24 +326,40 @@ private Q_SLOTS:
         QCOMPARE(test::folderListing(m_dir->path()), before);
     }
 
-    void randomBytesAreNoDictionary()
+    void bytesThatAreNoDictionary_data()
     {
-        std::mt19937 generator(1250);
-        QByteArray bytes(64 * 1024, Qt::Uninitialized);
-        for (char& byte : bytes)
-            byte = char(generator() & 0xff);
+        QTest::addColumn<QByteArray>("bytes");
+        auto randomBytes = [](qsizetype size) {
+            std::mt19937_64 generator(1250);
+            QByteArray bytes(size, Qt::Uninitialized);
+            for (qsizetype i = 0; i + 8 <= size; i += 8) {
+                const std::uint64_t word = generator();
+                std::memcpy(bytes.data() + i, &word, 8);
+            }
+            return bytes;
+        };
+        QTest::newRow("random, 64 KiB") << randomBytes(64 * 1024);
+        QTest::newRow("random, 50 MB") << randomBytes(50 * 1000 * 1000);
+
+        // A dictionary enciphered with another key deciphers to noise with the suite key.
+        QByteArray otherKey = "-lekce=Unit 1\r\ndog=pes]#[\r\n"_ba.repeated(50);
+        KXOR cipher;
+        cipher.EncryptByte(otherKey, u"ABCDEFGHIJKLMNOPQRSTUV"_s);
+        QTest::newRow("another key") << otherKey;
+    }
+    void bytesThatAreNoDictionary()
+    {
+        QFETCH(QByteArray, bytes);
         test::writeBytes(path(u"sum.qvd"_s), bytes);
         Window w;
         w.combo->addItem(u"A"_s);
         m_runner.queueChoice(path(u"sum.qvd"_s));
 
-        try {
-            QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes),
-                     LessonListOutcome::NotDictionary);
-            QCOMPARE(m_boxes.texts(), QStringList{noDictionaryMessage});
-        } catch (const Error&) {
-        }
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes),
+                 LessonListOutcome::NotDictionary);
+        QCOMPARE(m_boxes.texts(), QStringList{noDictionaryMessage});
         QCOMPARE(w.items(), QStringList{u"A"_s});
+        QVERIFY(!w.frm.isVisible());
         QCOMPARE(test::folderListing(m_dir->path()), QStringList{u"sum.qvd"_s});
     }
 
