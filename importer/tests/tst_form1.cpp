@@ -284,6 +284,17 @@ private Q_SLOTS:
         run.convert();
 
         QCOMPARE(run.files.requests.size(), size_t(1));
+        const wordlist::FileBoxRequest& open = run.files.requests.front();
+        QCOMPARE(open.kind, wordlist::FileBoxRequest::Kind::Open);
+        if (afterAConversion) {
+            // Between conversions the dialog keeps the last target and the dictionary filter.
+            QCOMPARE(open.startFolder, m_dir.path());
+            QCOMPARE(open.startName, u"zvirata.qvd"_s);
+            QVERIFY2(open.nameFilter.endsWith(u"(*.qvd)"_s), qPrintable(open.nameFilter));
+        } else {
+            QVERIFY(open.startName.isEmpty());
+            QVERIFY2(open.nameFilter.endsWith(u"(*.csv *.txt)"_s), qPrintable(open.nameFilter));
+        }
         QVERIFY(run.boxes.shown.empty());
         QCOMPARE(filesIn(m_dir.path()), filesBefore);
         QCOMPARE(readBytes(target), targetBefore);
