@@ -215,6 +215,13 @@ void TestSetup::timeChecks_data()
         row("99 passes", {u"99"_s, u"99"_s, u"99"_s}, {u"99"_s, u"99"_s, u"99"_s}, {});
         row("100 fails", {u"100"_s, u"4"_s, u"4"_s}, {u"100"_s, u"4"_s, u"4"_s}, autoMsg);
         row("letters fail", {u"abc"_s, u"4"_s, u"4"_s}, {u"0"_s, u"4"_s, u"4"_s}, autoMsg);
+        // Huge and tiny times are rewritten in plain digits, so they cannot read back as 1.
+        row("1e15 fails", {u"1000000000000000"_s, u"4"_s, u"4"_s},
+            {u"1000000000000000"_s, u"4"_s, u"4"_s}, autoMsg);
+        row("400 digits fail", {u"3"_s, QString(400, u'9'), u"4"_s},
+            {u"3"_s, u"179769313486232"_s + QString(294, u'0'), u"4"_s}, knowMsg);
+        row("tiny fails", {u"3"_s, u"4"_s, u"0.000000000000000000005"_s},
+            {u"3"_s, u"4"_s, (comma ? u"0,"_s : u"0."_s) + QString(20, u'0') + u"5"_s}, dictMsg);
         row("5 s reads 5", {u" 5 s"_s, u"4"_s, u"4"_s}, {u"5"_s, u"4"_s, u"4"_s}, {});
         row("know time", {u"3"_s, u"100"_s, u"4"_s}, {u"3"_s, u"100"_s, u"4"_s}, knowMsg);
         row("dictation time", {u"3"_s, u"4"_s, u"abc"_s}, {u"3"_s, u"4"_s, u"0"_s}, dictMsg);
