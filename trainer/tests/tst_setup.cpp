@@ -53,6 +53,7 @@ private Q_SLOTS:
     void startState();
     void windowAndButtons();
     void timeBoxesSitInTheirGaps();
+    void tabGoesTopToBottom();
     void timeChecks_data();
     void timeChecks();
     void saveFailureKeepsDialogOpen();
@@ -183,6 +184,24 @@ void TestSetup::timeBoxesSitInTheirGaps()
         QVERIFY(box->width() > 0);
         QVERIFY(caption->height() >= box->height());
     }
+}
+
+void TestSetup::tabGoesTopToBottom()
+{
+    Rig rig;
+    rig.dialog.show();
+    QStringList order;
+    QWidget* widget = rig.dialog.Check1;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&rig.dialog))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != rig.dialog.Check1);
+    QCOMPARE(order, (QStringList{u"Check1"_s, u"Check3"_s,   u"casZnamNeznam"_s, u"casDiktat"_s,
+                                 u"Check2"_s, u"chzobraz"_s, u"cas"_s,           u"chcast"_s,
+                                 u"chpozn"_s, u"chposl"_s,   u"Chvysl"_s,        u"Chpredo"_s,
+                                 u"Chpoo"_s,  u"hlas"_s,     u"vystup"_s,        u"volu"_s,
+                                 u"rychl"_s,  u"test"_s,     u"testovat"_s,      u"Command1"_s}));
 }
 
 void TestSetup::timeChecks_data()
