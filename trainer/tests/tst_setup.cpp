@@ -157,6 +157,12 @@ void TestSetup::windowAndButtons()
     QVERIFY(!rig.dialog.chposl->isChecked());
     QVERIFY(!rig.dialog.Image1->pixmap().isNull());
     rig.dialog.show();
+    // Bold frame captions, plain controls inside.
+    for (const QGroupBox* frame :
+         {rig.dialog.Frame1, rig.dialog.Frame2, rig.dialog.Frame3, rig.dialog.Frame4})
+        QVERIFY2(frame->font().bold(), qPrintable(frame->objectName()));
+    QVERIFY(!rig.dialog.Check1->font().bold());
+    QVERIFY(!rig.dialog.Text6->font().bold());
     const QSize size = rig.dialog.size();
     QCOMPARE(rig.dialog.minimumSize(), size);
     QCOMPARE(rig.dialog.maximumSize(), size);
