@@ -126,6 +126,8 @@ QScrollBar* bar(const char* name, int minimum, int maximum, int value)
     scroll->setSingleStep(1);
     scroll->setPageStep(1);
     scroll->setValue(value);
+    // Reachable with Tab, so the arrow keys can set volume and rate.
+    scroll->setFocusPolicy(Qt::TabFocus);
     return scroll;
 }
 
@@ -253,6 +255,14 @@ setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
     bottom->addWidget(Command1);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The time boxes live inside their captions; Tab still goes top to bottom.
+    QWidget::setTabOrder(Check3, casZnamNeznam);
+    QWidget::setTabOrder(casZnamNeznam, casDiktat);
+    QWidget::setTabOrder(casDiktat, Check2);
+    QWidget::setTabOrder(Check2, chzobraz);
+    QWidget::setTabOrder(chzobraz, cas);
+    QWidget::setTabOrder(cas, chcast);
 
     // Connected after the start values: the engine keeps its own until someone sets them.
     connect(Command1, &QPushButton::clicked, this, &setup::Command1_Click);

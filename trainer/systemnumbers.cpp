@@ -61,35 +61,33 @@ QString systemNumberText(double value, const QLocale& locale)
     if (std::isinf(value))
         value = std::copysign(std::numeric_limits<double>::max(), value);
 
-    std::array<char, 400> buffer{};
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    std::string text;
-    if (exponent >= 15 || exponent < -20) {
-        // Fifteen significant digits, as the system writes doubles; huge and tiny ones with E.
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::scientific, 14);
-        text.assign(buffer.data(), result.ptr);
-        const auto e = text.find('e');
-        std::string mantissa = text.substr(0, e);
-        const int exp = std::stoi(text.substr(e + 1));
-        if (mantissa.find('.') != std::string::npos) {
-            mantissa.erase(mantissa.find_last_not_of('0') + 1);
-            if (mantissa.back() == '.')
-                mantissa.pop_back();
-        }
-        text = mantissa + (exp < 0 ? "E-" : "E+") + std::to_string(std::abs(exp));
+    // Fifteen significant digits, as the system writes doubles, but always spelt out in plain
+    // digits: an "E+15" would read back by the leading-number rule as 1, so a huge or tiny time
+    // would pass the range check.
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                      std::fabs(value), std::chars_format::scientific, 14);
+    const std::string scientific(buffer.data(), result.ptr);
+    const auto e = scientific.find('e');
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    std::string digits = scientific.substr(0, 1) + scientific.substr(2, e - 2);
+    digits.erase(digits.find_last_not_of('0') + 1);
+
+    std::string text = value < 0 ? "-" : "";
+    if (exponent < 0) {
+        text += "0.";
+        text.append(static_cast<std::size_t>(-exponent - 1), '0');
+        text += digits;
     } else {
-        const int decimals = std::max(0, 14 - exponent);
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::fixed, decimals);
-        text.assign(buffer.data(), result.ptr);
-        if (text.find('.') != std::string::npos) {
-            text.erase(text.find_last_not_of('0') + 1);
-            if (text.back() == '.')
-                text.pop_back();
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            text += digits;
+            text.append(whole - digits.size(), '0');
+        } else {
+            text += digits.substr(0, whole);
+            text += '.';
+            text += digits.substr(whole);
         }
-        if (text == "-0")
-            text = "0";
     }
     QString out = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     out.replace(QLatin1Char('.'), locale.decimalPoint());

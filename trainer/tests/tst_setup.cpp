@@ -53,6 +53,7 @@ private Q_SLOTS:
     void startState();
     void windowAndButtons();
     void timeBoxesSitInTheirGaps();
+    void tabGoesTopToBottom();
     void timeChecks_data();
     void timeChecks();
     void saveFailureKeepsDialogOpen();
@@ -156,6 +157,12 @@ void TestSetup::windowAndButtons()
     QVERIFY(!rig.dialog.chposl->isChecked());
     QVERIFY(!rig.dialog.Image1->pixmap().isNull());
     rig.dialog.show();
+    // Bold frame captions, plain controls inside.
+    for (const QGroupBox* frame :
+         {rig.dialog.Frame1, rig.dialog.Frame2, rig.dialog.Frame3, rig.dialog.Frame4})
+        QVERIFY2(frame->font().bold(), qPrintable(frame->objectName()));
+    QVERIFY(!rig.dialog.Check1->font().bold());
+    QVERIFY(!rig.dialog.Text6->font().bold());
     const QSize size = rig.dialog.size();
     QCOMPARE(rig.dialog.minimumSize(), size);
     QCOMPARE(rig.dialog.maximumSize(), size);
@@ -183,6 +190,24 @@ void TestSetup::timeBoxesSitInTheirGaps()
         QVERIFY(box->width() > 0);
         QVERIFY(caption->height() >= box->height());
     }
+}
+
+void TestSetup::tabGoesTopToBottom()
+{
+    Rig rig;
+    rig.dialog.show();
+    QStringList order;
+    QWidget* widget = rig.dialog.Check1;
+    do {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&rig.dialog))
+            order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != rig.dialog.Check1);
+    QCOMPARE(order, (QStringList{u"Check1"_s, u"Check3"_s,   u"casZnamNeznam"_s, u"casDiktat"_s,
+                                 u"Check2"_s, u"chzobraz"_s, u"cas"_s,           u"chcast"_s,
+                                 u"chpozn"_s, u"chposl"_s,   u"Chvysl"_s,        u"Chpredo"_s,
+                                 u"Chpoo"_s,  u"hlas"_s,     u"vystup"_s,        u"volu"_s,
+                                 u"rychl"_s,  u"test"_s,     u"testovat"_s,      u"Command1"_s}));
 }
 
 void TestSetup::timeChecks_data()
@@ -215,6 +240,13 @@ void TestSetup::timeChecks_data()
         row("99 passes", {u"99"_s, u"99"_s, u"99"_s}, {u"99"_s, u"99"_s, u"99"_s}, {});
         row("100 fails", {u"100"_s, u"4"_s, u"4"_s}, {u"100"_s, u"4"_s, u"4"_s}, autoMsg);
         row("letters fail", {u"abc"_s, u"4"_s, u"4"_s}, {u"0"_s, u"4"_s, u"4"_s}, autoMsg);
+        // Huge and tiny times are rewritten in plain digits, so they cannot read back as 1.
+        row("1e15 fails", {u"1000000000000000"_s, u"4"_s, u"4"_s},
+            {u"1000000000000000"_s, u"4"_s, u"4"_s}, autoMsg);
+        row("400 digits fail", {u"3"_s, QString(400, u'9'), u"4"_s},
+            {u"3"_s, u"179769313486232"_s + QString(294, u'0'), u"4"_s}, knowMsg);
+        row("tiny fails", {u"3"_s, u"4"_s, u"0.000000000000000000005"_s},
+            {u"3"_s, u"4"_s, (comma ? u"0,"_s : u"0."_s) + QString(20, u'0') + u"5"_s}, dictMsg);
         row("5 s reads 5", {u" 5 s"_s, u"4"_s, u"4"_s}, {u"5"_s, u"4"_s, u"4"_s}, {});
         row("know time", {u"3"_s, u"100"_s, u"4"_s}, {u"3"_s, u"100"_s, u"4"_s}, knowMsg);
         row("dictation time", {u"3"_s, u"4"_s, u"abc"_s}, {u"3"_s, u"4"_s, u"0"_s}, dictMsg);

@@ -55,7 +55,16 @@ void TestSystemNumbers::systemNumberText_data()
     QTest::newRow("negative zero") << -0.0 << u"0"_s << u"0"_s;
     QTest::newRow("binary noise dropped") << 0.1 + 0.2 << u"0,3"_s << u"0.3"_s;
     QTest::newRow("small") << 0.000125 << u"0,000125"_s << u"0.000125"_s;
-    QTest::newRow("huge") << 1e20 << u"1E+20"_s << u"1E+20"_s;
+    QTest::newRow("fifteen significant digits")
+        << 2.0 / 3.0 << u"0,666666666666667"_s << u"0.666666666666667"_s;
+    // No exponent form: read back by the leading-number rule it must give the same number.
+    QTest::newRow("huge") << 1e20 << u"100000000000000000000"_s << u"100000000000000000000"_s;
+    QTest::newRow("huge rounded") << 123456789012345678.0 << u"123456789012346000"_s
+                                  << u"123456789012346000"_s;
+    QTest::newRow("tiny") << -5e-21 << u"-0,000000000000000000005"_s
+                          << u"-0.000000000000000000005"_s;
+    const QString largest = u"179769313486232"_s + QString(294, u'0');
+    QTest::newRow("largest") << std::numeric_limits<double>::max() << largest << largest;
 }
 
 void TestSystemNumbers::systemNumberText()
