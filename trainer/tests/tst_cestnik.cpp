@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using trainer::cestnik;
@@ -447,8 +449,10 @@ void TestCestnik::settingsAndHelpPictures()
     QVERIFY(t.owner->setup().isVisible());
     QVERIFY(!t.owner->setup().isModal());
 
+    const QString page = t.writeFile(u"nápověda/quorvil.htm"_s, "<p>Nápověda</p>");
     menu.Im_Click(6);
     QVERIFY(t.owner->help().isVisible());
+    QCOMPARE(t.owner->help().Web->source(), QUrl::fromLocalFile(page));
     QVERIFY(t.boxes.shown.empty());
     QVERIFY(t.launcher.starts.empty());
 }
