@@ -68,6 +68,13 @@ void MenuPicture::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT Click(m_index);
 }
 
+// The second press of a double click starts no click of its own, or a double click on the
+// editor's picture would start the editor twice.
+void MenuPicture::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_pressed = false;
+}
+
 void MenuPicture::mouseMoveEvent(QMouseEvent* event)
 {
     Q_EMIT MouseMove(m_index);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBrowser>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 using trainer::cestnik;
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void hoverCaptions_data();
     void hoverCaptions();
     void captionClickRunsPictureCommand();
+    void pictureClicks_data();
+    void pictureClicks();
     void learnAndTestPrepareDialog_data();
     void learnAndTestPrepareDialog();
     void testAfterLearningRestoresTestingLook();
@@ -170,6 +174,41 @@ void TestCestnik::captionClickRunsPictureCommand()
     clickAt(caption, caption->l1->geometry().center());
     QCOMPARE(t.launcher.starts.size(), size_t(1));
     QCOMPARE(t.launcher.starts[0].program, t.folder() + u"/Didiv"_s);
+}
+
+void TestCestnik::pictureClicks_data()
+{
+    QTest::addColumn<bool>("onCaption");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("picture, click") << false << false;
+    // A double click is one click of the picture: the program is started once.
+    QTest::newRow("picture, double click") << false << true;
+    QTest::newRow("caption, double click") << true << true;
+}
+
+void TestCestnik::pictureClicks()
+{
+    QFETCH(bool, onCaption);
+    QFETCH(bool, doubleClick);
+    TestTrainer t;
+    t.writeFile(u"Vidadid"_s);
+    cestnik& menu = t.owner->cestnik();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    // Qt drops a move to where the pointer already is, so come from the background.
+    moveOver(menu.Image1);
+    moveOver(menu.Im[2]);
+    QVERIFY(menu.tlac[2]->isVisible());
+    QWidget* target = onCaption ? static_cast<QWidget*>(menu.tlac[2]) : menu.Im[2];
+    const QPoint at = target->mapTo(&menu, target->rect().center());
+
+    if (doubleClick)
+        QTest::mouseDClick(menu.windowHandle(), Qt::LeftButton, {}, at);
+    else
+        QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, at);
+
+    QCOMPARE(t.launcher.starts.size(), size_t(1));
+    QCOMPARE(t.launcher.starts[0].program, t.folder() + u"/Vidadid"_s);
 }
 
 void TestCestnik::learnAndTestPrepareDialog_data()
@@ -410,8 +449,10 @@ void TestCestnik::settingsAndHelpPictures()
     QVERIFY(t.owner->setup().isVisible());
     QVERIFY(!t.owner->setup().isModal());
 
+    const QString page = t.writeFile(u"nápověda/quorvil.htm"_s, "<p>Nápověda</p>");
     menu.Im_Click(6);
     QVERIFY(t.owner->help().isVisible());
+    QCOMPARE(t.owner->help().Web->source(), QUrl::fromLocalFile(page));
     QVERIFY(t.boxes.shown.empty());
     QVERIFY(t.launcher.starts.empty());
 }
