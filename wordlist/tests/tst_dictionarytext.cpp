@@ -217,14 +217,19 @@ void TestDictionaryText::writerForms()
     QCOMPARE(writer.toBytes().count("\r\n"), 9);
     QVERIFY(writer.toBytes().contains("ko\xe8ka"));
 
-    DictionaryTextWriter unencodable;
-    unencodable.header(u"A"_s);
-    unencodable.word(u"snow"_s, u"雪"_s, QString());
-    try {
-        (void)unencodable.toBytes();
-        QFAIL("a character outside windows-1250 must be reported");
-    } catch (const UnencodableText& e) {
-        QCOMPARE(e.line(), 2);
+    // The message names the whole character, also one beyond U+FFFF (two QChars).
+    for (const QString& ch : {u"雪"_s, u"😀"_s}) {
+        DictionaryTextWriter unencodable;
+        unencodable.header(u"A"_s);
+        unencodable.word(u"snow"_s, u"sníh"_s + ch, QString());
+        try {
+            (void)unencodable.toBytes();
+            QFAIL("a character outside windows-1250 must be reported");
+        } catch (const UnencodableText& e) {
+            QCOMPARE(e.line(), 2);
+            QVERIFY2(e.description().contains(u"„"_s + ch + u"“ na řádku 2"_s),
+                     qPrintable(e.description()));
+        }
     }
 }
 
