@@ -7,6 +7,7 @@
 #include "textlines.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void wordLines_data();
     void wordLines();
     void readerState();
+    void bytePathMatchesTextPath();
     void listingAndCount();
     void writerForms();
     void lineSplitter_data();
@@ -178,6 +180,51 @@ void TestDictionaryText::readerState()
     // A fresh state for a second text: nothing carries over.
     ReaderState again(CommentRule::FirstChar);
     QCOMPARE(again.feed(u"x=y]#["_s, 1), ReaderState::Outcome::OutsideLesson);
+}
+
+void TestDictionaryText::bytePathMatchesTextPath()
+{
+    // Texts made of the characters the rules look at, so every line kind, bad-line reason,
+    // line end and code-page byte turns up; both paths must agree on each line.
+    static const char alphabet[] = "ab =]#[(*)-lekce\t\r\n\xe8\x9a\xa0x";
+    QRandomGenerator random(1250);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = random.bounded(160);
+        for (int i = 0; i < length; ++i)
+            bytes.append(alphabet[random.bounded(int(sizeof(alphabet) - 1))]);
+        const QString text = decodeWindows1250(bytes);
+        for (CommentRule rule : {CommentRule::Anywhere, CommentRule::FirstChar}) {
+            ReaderState fromBytes(rule);
+            ReaderState fromText(rule);
+            RawLineSplitter rawLines(bytes);
+            LineSplitter textLines(text);
+            RawLine raw;
+            TextLine line;
+            while (true) {
+                const bool more = rawLines.next(raw);
+                QCOMPARE(textLines.next(line), more);
+                if (!more)
+                    break;
+                QCOMPARE(raw.number, line.number);
+                const auto outcome = fromBytes.feed(raw.bytes, raw.number);
+                QCOMPARE(fromText.feed(line.text, line.number), outcome);
+                QCOMPARE(fromBytes.lessonName(), fromText.lessonName());
+                if (outcome == ReaderState::Outcome::Entry) {
+                    const WordEntry& a = fromBytes.entry();
+                    const WordEntry& b = fromText.entry();
+                    QCOMPARE(a.foreign, b.foreign);
+                    QCOMPARE(a.czech, b.czech);
+                    QCOMPARE(a.note, b.note);
+                    QCOMPARE(a.hasNote, b.hasNote);
+                    QCOMPARE(a.lesson, b.lesson);
+                } else if (outcome == ReaderState::Outcome::Bad) {
+                    QCOMPARE(fromBytes.bad().text, fromText.bad().text);
+                    QCOMPARE(fromBytes.bad().reason, fromText.bad().reason);
+                }
+            }
+        }
+    }
 }
 
 void TestDictionaryText::listingAndCount()
