@@ -121,7 +121,9 @@ QByteArray encodeWindows1250OrThrow(QStringView text)
             ++line;
         }
     }
-    throw UnencodableText(line, text[bad]);
+    const qsizetype length =
+        text[bad].isHighSurrogate() && bad + 1 < text.size() && text[bad + 1].isLowSurrogate() ? 2 : 1;
+    throw UnencodableText(line, text.sliced(bad, length).toString());
 }
 
 } // namespace wordlist

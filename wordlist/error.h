@@ -27,9 +27,11 @@ public:
 // A character that windows-1250 cannot hold, with its 1-based line.
 class UnencodableText : public Error {
 public:
-    UnencodableText(int line, QChar ch)
+    UnencodableText(int line, QChar ch) : UnencodableText(line, QString(ch)) {}
+    // The character as text: a character beyond U+FFFF is two QChars and must be named whole.
+    UnencodableText(int line, const QString& character)
         : Error(QStringLiteral("Znak „%1“ na řádku %2 nelze uložit v kódování windows-1250.")
-                    .arg(QString(ch)).arg(line)),
+                    .arg(character).arg(line)),
           m_line(line)
     {
     }

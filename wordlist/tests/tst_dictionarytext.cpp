@@ -7,6 +7,7 @@
 #include "textlines.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,7 @@ private Q_SLOTS:
     void wordLines_data();
     void wordLines();
     void readerState();
+    void bytePathMatchesTextPath();
     void listingAndCount();
     void writerForms();
     void lineSplitter_data();
@@ -180,6 +182,51 @@ void TestDictionaryText::readerState()
     QCOMPARE(again.feed(u"x=y]#["_s, 1), ReaderState::Outcome::OutsideLesson);
 }
 
+void TestDictionaryText::bytePathMatchesTextPath()
+{
+    // Texts made of the characters the rules look at, so every line kind, bad-line reason,
+    // line end and code-page byte turns up; both paths must agree on each line.
+    static const char alphabet[] = "ab =]#[(*)-lekce\t\r\n\xe8\x9a\xa0x";
+    QRandomGenerator random(1250);
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int length = random.bounded(160);
+        for (int i = 0; i < length; ++i)
+            bytes.append(alphabet[random.bounded(int(sizeof(alphabet) - 1))]);
+        const QString text = decodeWindows1250(bytes);
+        for (CommentRule rule : {CommentRule::Anywhere, CommentRule::FirstChar}) {
+            ReaderState fromBytes(rule);
+            ReaderState fromText(rule);
+            RawLineSplitter rawLines(bytes);
+            LineSplitter textLines(text);
+            RawLine raw;
+            TextLine line;
+            while (true) {
+                const bool more = rawLines.next(raw);
+                QCOMPARE(textLines.next(line), more);
+                if (!more)
+                    break;
+                QCOMPARE(raw.number, line.number);
+                const auto outcome = fromBytes.feed(raw.bytes, raw.number);
+                QCOMPARE(fromText.feed(line.text, line.number), outcome);
+                QCOMPARE(fromBytes.lessonName(), fromText.lessonName());
+                if (outcome == ReaderState::Outcome::Entry) {
+                    const WordEntry& a = fromBytes.entry();
+                    const WordEntry& b = fromText.entry();
+                    QCOMPARE(a.foreign, b.foreign);
+                    QCOMPARE(a.czech, b.czech);
+                    QCOMPARE(a.note, b.note);
+                    QCOMPARE(a.hasNote, b.hasNote);
+                    QCOMPARE(a.lesson, b.lesson);
+                } else if (outcome == ReaderState::Outcome::Bad) {
+                    QCOMPARE(fromBytes.bad().text, fromText.bad().text);
+                    QCOMPARE(fromBytes.bad().reason, fromText.bad().reason);
+                }
+            }
+        }
+    }
+}
+
 void TestDictionaryText::listingAndCount()
 {
     const QString text = u"-lekce=Unit 2\r\nx=y]#[\r\n-lekce=Unit 1\r\n*-lekce=Old\r\n-lekce=Unit 2\r\n-lekce\r\n"_s;
@@ -217,14 +264,19 @@ void TestDictionaryText::writerForms()
     QCOMPARE(writer.toBytes().count("\r\n"), 9);
     QVERIFY(writer.toBytes().contains("ko\xe8ka"));
 
-    DictionaryTextWriter unencodable;
-    unencodable.header(u"A"_s);
-    unencodable.word(u"snow"_s, u"雪"_s, QString());
-    try {
-        (void)unencodable.toBytes();
-        QFAIL("a character outside windows-1250 must be reported");
-    } catch (const UnencodableText& e) {
-        QCOMPARE(e.line(), 2);
+    // The message names the whole character, also one beyond U+FFFF (two QChars).
+    for (const QString& ch : {u"雪"_s, u"😀"_s}) {
+        DictionaryTextWriter unencodable;
+        unencodable.header(u"A"_s);
+        unencodable.word(u"snow"_s, u"sníh"_s + ch, QString());
+        try {
+            (void)unencodable.toBytes();
+            QFAIL("a character outside windows-1250 must be reported");
+        } catch (const UnencodableText& e) {
+            QCOMPARE(e.line(), 2);
+            QVERIFY2(e.description().contains(u"„"_s + ch + u"“ na řádku 2"_s),
+                     qPrintable(e.description()));
+        }
     }
 }
 
