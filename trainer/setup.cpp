@@ -1,7 +1,7 @@
 #include "setup.h"
 
+#include "numbers.h"
 #include "speech.h"
-#include "systemnumbers.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -276,7 +276,7 @@ setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
 void setup::Command1_Click()
 {
     for (QLineEdit* box : {cas, casDiktat, casZnamNeznam})
-        box->setText(systemNumberText(leadingNumber(box->text()), m_numberLocale));
+        box->setText(wordlist::systemNumberText(wordlist::leadingNumber(box->text()), m_numberLocale));
 
     const struct {
         QLineEdit* box;
@@ -287,7 +287,7 @@ void setup::Command1_Click()
         {casDiktat, u"Nastavte čas (1-99) pro diktát!"_s},
     };
     for (const auto& check : checks) {
-        const double seconds = leadingNumber(check.box->text());
+        const double seconds = wordlist::leadingNumber(check.box->text());
         if (seconds < 1 || seconds > 99) {
             m_boxes.show(check.message, wordlist::BoxIcon::Exclamation);
             return;

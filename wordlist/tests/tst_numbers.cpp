@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "systemnumbers.h"
+#include "numbers.h"
 
 using namespace Qt::StringLiterals;
 
-class TestSystemNumbers : public QObject
+class TestNumbers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
@@ -14,7 +14,7 @@ private Q_SLOTS:
     void systemNumberText();
 };
 
-void TestSystemNumbers::leadingNumber_data()
+void TestNumbers::leadingNumber_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -36,14 +36,14 @@ void TestSystemNumbers::leadingNumber_data()
     QTest::newRow("underflow is zero") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
 }
 
-void TestSystemNumbers::leadingNumber()
+void TestNumbers::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(trainer::leadingNumber(text), value);
+    QCOMPARE(wordlist::leadingNumber(text), value);
 }
 
-void TestSystemNumbers::systemNumberText_data()
+void TestNumbers::systemNumberText_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("comma");
@@ -67,14 +67,14 @@ void TestSystemNumbers::systemNumberText_data()
     QTest::newRow("largest") << std::numeric_limits<double>::max() << largest << largest;
 }
 
-void TestSystemNumbers::systemNumberText()
+void TestNumbers::systemNumberText()
 {
     QFETCH(double, value);
     QFETCH(QString, comma);
     QFETCH(QString, point);
-    QCOMPARE(trainer::systemNumberText(value, QLocale(u"cs_CZ"_s)), comma);
-    QCOMPARE(trainer::systemNumberText(value, QLocale(u"en_US"_s)), point);
+    QCOMPARE(wordlist::systemNumberText(value, QLocale(u"cs_CZ"_s)), comma);
+    QCOMPARE(wordlist::systemNumberText(value, QLocale(u"en_US"_s)), point);
 }
 
-QTEST_MAIN(TestSystemNumbers)
-#include "tst_systemnumbers.moc"
+QTEST_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,4 +1,4 @@
-#include "systemnumbers.h"
+#include "numbers.h"
 
 #include <array>
 #include <charconv>
@@ -6,8 +6,7 @@
 #include <limits>
 #include <string>
 
-namespace trainer
-{
+namespace wordlist {
 
 double leadingNumber(const QString& text)
 {
@@ -94,4 +93,4 @@ QString systemNumberText(double value, const QLocale& locale)
     return out;
 }
 
-} // namespace trainer
+} // namespace wordlist
