@@ -61,22 +61,6 @@ QString lessonLineMessage(int lineNumber)
     return text;
 }
 
-[[noreturn]] void throwUnencodable(QStringView text, qsizetype index)
-{
-    // Every converted line is free of CR and LF, so the line is one more than the line
-    // ends before the character.
-    const int line = int(text.first(index).count(u'\n')) + 1;
-    const QChar ch = text[index];
-    if (ch.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
-        // The whole character, not half of it.
-        const QString pair = text.sliced(index, 2).toString();
-        throw ConversionProblem(
-            u"Znak „%1“ na řádku %2 nelze uložit v kódování windows-1250."_s.arg(pair).arg(line));
-    }
-    const wordlist::UnencodableText problem(line, ch);
-    throw ConversionProblem(problem.description());
-}
-
 } // namespace
 
 QString zpracuj(QStringView str)
@@ -136,9 +120,11 @@ CsvConversion convertCsv(QByteArrayView source)
     if (!hasLesson)
         throw ConversionProblem(
             u"Seznam neobsahuje žádnou lekci. Lekci začíná řádek s hvězdičkou, například „*Lekce 1;“."_s);
-    qsizetype bad = -1;
-    if (!wordlist::encodeWindows1250(plain, &result.plainText, &bad))
-        throwUnencodable(plain, bad);
+    try {
+        result.plainText = wordlist::encodeWindows1250OrThrow(plain);
+    } catch (const wordlist::UnencodableText& problem) {
+        throw ConversionProblem(problem.description());
+    }
     return result;
 }
 
