@@ -21,3 +21,17 @@ function(quorvil_add_tests lib)
       TIMEOUT 120)
   endforeach()
 endfunction()
+
+# A program folder: everything but main.cpp is the static library `lib`, which the program
+# and the folder's tests link. Further arguments are libraries the library links.
+function(quorvil_add_program lib program)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${lib} STATIC ${sources})
+  target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${lib} PUBLIC wordlist Qt6::Widgets ${ARGN})
+  add_executable(${program} main.cpp)
+  target_link_libraries(${program} PRIVATE ${lib})
+  add_dependencies(${program} assets)
+  quorvil_add_tests(${lib})
+endfunction()
