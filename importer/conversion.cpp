@@ -12,9 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace importer {
+namespace importer
+{
 
-namespace {
+namespace
+{
 
 constexpr QStringView headerPrefix = u"-lekce=";
 

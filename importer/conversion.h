@@ -11,10 +11,12 @@
 #include <QStringList>
 #include <QStringView>
 
-namespace importer {
+namespace importer
+{
 
 // A failure whose reason the learner reads under the failure message.
-class ConversionProblem : public wordlist::Error {
+class ConversionProblem : public wordlist::Error
+{
 public:
     using Error::Error;
 };

@@ -18,9 +18,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace importer {
+namespace importer
+{
 
-namespace {
+namespace
+{
 
 // Twips at 15 per pixel.
 constexpr int windowWidth = 5955 / 15;

@@ -14,12 +14,14 @@ class QPushButton;
 class QRadioButton;
 class QStringListModel;
 
-namespace importer {
+namespace importer
+{
 
 class Importer;
 
 // A QDialog so that "Převést..." works as the default button.
-class Form1 : public QDialog {
+class Form1 : public QDialog
+{
     Q_OBJECT
 public:
     explicit Form1(Importer& owner);

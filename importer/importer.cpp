@@ -6,7 +6,8 @@
 
 #include <QCoreApplication>
 
-namespace importer {
+namespace importer
+{
 
 Importer::Importer()
     : m_ownBoxes(std::make_unique<wordlist::QtMessageBoxes>(programTitle)),

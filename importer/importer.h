@@ -8,18 +8,21 @@
 #include <functional>
 #include <memory>
 
-namespace wordlist {
+namespace wordlist
+{
 class FileBoxRunner;
 class MessageBoxes;
 } // namespace wordlist
 
-namespace importer {
+namespace importer
+{
 
 class Form1;
 
 inline const QString programTitle = QStringLiteral("Importer");
 
-class Importer {
+class Importer
+{
 public:
     // With the real Qt boxes.
     Importer();

@@ -276,7 +276,8 @@ setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
 void setup::Command1_Click()
 {
     for (QLineEdit* box : {cas, casDiktat, casZnamNeznam})
-        box->setText(wordlist::systemNumberText(wordlist::leadingNumber(box->text()), m_numberLocale));
+        box->setText(
+            wordlist::systemNumberText(wordlist::leadingNumber(box->text()), m_numberLocale));
 
     const struct {
         QLineEdit* box;

@@ -9,14 +9,22 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 std::atomic<WriteFault> g_fault{WriteFault::None};
 }
 
-void AtomicWriter::setFault(WriteFault fault) { g_fault = fault; }
-WriteFault AtomicWriter::fault() { return g_fault; }
+void AtomicWriter::setFault(WriteFault fault)
+{
+    g_fault = fault;
+}
+WriteFault AtomicWriter::fault()
+{
+    return g_fault;
+}
 
 void AtomicWriter::write(const QString& path, const QByteArray& data)
 {

@@ -5,11 +5,13 @@
 #include <QByteArray>
 #include <QString>
 
-namespace wordlist {
+namespace wordlist
+{
 
 enum class WriteFault { None, BeforeCommit, AtCommit };
 
-class AtomicWriter {
+class AtomicWriter
+{
 public:
     // Throws Error with a Czech description naming the file.
     static void write(const QString& path, const QByteArray& data);

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace wordlist {
+namespace wordlist
+{
 
 QString decodeWindows1250(QByteArrayView bytes);
 

@@ -11,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 constexpr QLatin1StringView noteMark{"]#["};
 }
 
@@ -30,33 +32,40 @@ QString readDictionaryText(const QString& path, const QString& key)
     return decodeWindows1250(readDictionaryBytes(path, key));
 }
 
-namespace {
+namespace
+{
 
 // The rules below work on a line either as text or as its windows-1250 bytes (one byte per
 // character, so positions agree). Readers of a whole file take the byte path: it decodes only
 // the three fields of each word, never the whole text.
-template <class C>
-using View = std::basic_string_view<C>;
+template <class C> using View = std::basic_string_view<C>;
 
-View<char16_t> viewOf(QStringView v) { return {v.utf16(), size_t(v.size())}; }
-View<char> viewOf(QByteArrayView v) { return {v.data(), size_t(v.size())}; }
+View<char16_t> viewOf(QStringView v)
+{
+    return {v.utf16(), size_t(v.size())};
+}
+View<char> viewOf(QByteArrayView v)
+{
+    return {v.data(), size_t(v.size())};
+}
 
-QString toText(View<char16_t> v) { return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size())); }
-QString toText(View<char> v) { return decodeWindows1250(QByteArrayView(v.data(), qsizetype(v.size()))); }
+QString toText(View<char16_t> v)
+{
+    return QString(reinterpret_cast<const QChar*>(v.data()), qsizetype(v.size()));
+}
+QString toText(View<char> v)
+{
+    return decodeWindows1250(QByteArrayView(v.data(), qsizetype(v.size())));
+}
 
-template <class C>
-constexpr C lekceChars[] = {C('l'), C('e'), C('k'), C('c'), C('e')};
-template <class C>
-constexpr C noteChars[] = {C(']'), C('#'), C('[')};
-template <class C>
-constexpr View<C> lekce{lekceChars<C>, 5};
-template <class C>
-constexpr View<C> noteMarkOf{noteChars<C>, 3};
+template <class C> constexpr C lekceChars[] = {C('l'), C('e'), C('k'), C('c'), C('e')};
+template <class C> constexpr C noteChars[] = {C(']'), C('#'), C('[')};
+template <class C> constexpr View<C> lekce{lekceChars<C>, 5};
+template <class C> constexpr View<C> noteMarkOf{noteChars<C>, 3};
 
 constexpr size_t npos = size_t(-1);
 
-template <class C>
-View<C> trimmed(View<C> v)
+template <class C> View<C> trimmed(View<C> v)
 {
     size_t b = 0;
     size_t e = v.size();
@@ -67,22 +76,19 @@ View<C> trimmed(View<C> v)
     return v.substr(b, e - b);
 }
 
-template <class C>
-bool isHeaderT(View<C> line)
+template <class C> bool isHeaderT(View<C> line)
 {
     return line.find(C('-')) != npos && line.find(lekce<C>) != npos;
 }
 
-template <class C>
-QString lessonNameT(View<C> line)
+template <class C> QString lessonNameT(View<C> line)
 {
     if (line.size() < 8)
         return {};
     return toText(trimmed(line.substr(7)));
 }
 
-template <class C>
-LineKind classifyT(View<C> line, CommentRule rule)
+template <class C> LineKind classifyT(View<C> line, CommentRule rule)
 {
     if (line.empty() || (line.front() == C(' ') && trimmed(line).empty()))
         return LineKind::Blank;
@@ -95,8 +101,7 @@ LineKind classifyT(View<C> line, CommentRule rule)
     return LineKind::Word;
 }
 
-template <class C>
-std::optional<WordCut> cutT(View<C> line, QString* reason)
+template <class C> std::optional<WordCut> cutT(View<C> line, QString* reason)
 {
     auto bad = [reason](QString why) -> std::optional<WordCut> {
         if (reason)
@@ -136,17 +141,25 @@ std::optional<WordCut> cutT(View<C> line, QString* reason)
 
 } // namespace
 
-bool isLessonHeader(QStringView line) { return isHeaderT(viewOf(line)); }
-QString lessonNameOf(QStringView headerLine) { return lessonNameT(viewOf(headerLine)); }
-LineKind classifyLine(QStringView line, CommentRule rule) { return classifyT(viewOf(line), rule); }
+bool isLessonHeader(QStringView line)
+{
+    return isHeaderT(viewOf(line));
+}
+QString lessonNameOf(QStringView headerLine)
+{
+    return lessonNameT(viewOf(headerLine));
+}
+LineKind classifyLine(QStringView line, CommentRule rule)
+{
+    return classifyT(viewOf(line), rule);
+}
 
 std::optional<WordCut> cutWordLine(QStringView line, QString* reason)
 {
     return cutT(viewOf(line), reason);
 }
 
-template <class C>
-ReaderState::Outcome ReaderState::feedT(View<C> line, int lineNumber)
+template <class C> ReaderState::Outcome ReaderState::feedT(View<C> line, int lineNumber)
 {
     const LineKind kind = classifyT(line, m_rule);
     if (kind == LineKind::Blank || kind == LineKind::Comment)
@@ -228,21 +241,30 @@ LineCount countDictionaryLines(QStringView text)
     return count;
 }
 
-QString headerLine(const QString& lessonName) { return u"-lekce="_s + lessonName + crlf; }
+QString headerLine(const QString& lessonName)
+{
+    return u"-lekce="_s + lessonName + crlf;
+}
 
 QString wordLine(const QString& foreign, const QString& czech, const QString& note)
 {
     return foreign + u'=' + czech + noteMark + note + crlf;
 }
 
-void DictionaryTextWriter::header(const QString& lessonName) { m_text += headerLine(lessonName); }
+void DictionaryTextWriter::header(const QString& lessonName)
+{
+    m_text += headerLine(lessonName);
+}
 
 void DictionaryTextWriter::word(const QString& foreign, const QString& czech, const QString& note)
 {
     m_text += wordLine(foreign, czech, note);
 }
 
-void DictionaryTextWriter::blank() { m_text += crlf; }
+void DictionaryTextWriter::blank()
+{
+    m_text += crlf;
+}
 
 void DictionaryTextWriter::rawLine(const QString& line)
 {
@@ -250,7 +272,10 @@ void DictionaryTextWriter::rawLine(const QString& line)
     m_text += crlf;
 }
 
-QByteArray DictionaryTextWriter::toBytes() const { return encodeWindows1250OrThrow(m_text); }
+QByteArray DictionaryTextWriter::toBytes() const
+{
+    return encodeWindows1250OrThrow(m_text);
+}
 
 void writeDictionaryFile(const QString& path, const QByteArray& plainBytes, const QString& key)
 {

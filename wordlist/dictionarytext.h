@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-namespace wordlist {
+namespace wordlist
+{
 
 struct WordEntry {
     QString foreign;
@@ -29,15 +30,15 @@ QString readDictionaryText(const QString& path, const QString& key = {});
 
 // Which lines a reader skips as comments.
 enum class CommentRule {
-    None,        // lesson listing and line count
-    Anywhere,    // practice reader: any line holding "*"
-    FirstChar,   // editor and crib-sheet readers: a line beginning with "*"
+    None,      // lesson listing and line count
+    Anywhere,  // practice reader: any line holding "*"
+    FirstChar, // editor and crib-sheet readers: a line beginning with "*"
 };
 
 enum class LineKind { Blank, Comment, LessonHeader, Word };
 
 LineKind classifyLine(QStringView line, CommentRule rule);
-bool isLessonHeader(QStringView line);       // holds "-" and "lekce"
+bool isLessonHeader(QStringView line);        // holds "-" and "lekce"
 QString lessonNameOf(QStringView headerLine); // 8th character on, blanks trimmed
 
 struct WordCut {
@@ -58,7 +59,8 @@ struct BadLine {
 
 // The reader state: current lesson, header just seen, inside a lesson. Starts afresh for
 // every text.
-class ReaderState {
+class ReaderState
+{
 public:
     enum class Outcome {
         Skipped,       // blank or comment line
@@ -83,8 +85,7 @@ public:
     const BadLine& bad() const { return m_bad; }
 
 private:
-    template <class C>
-    Outcome feedT(std::basic_string_view<C> line, int lineNumber);
+    template <class C> Outcome feedT(std::basic_string_view<C> line, int lineNumber);
 
     CommentRule m_rule;
     QString m_lessonName;
@@ -101,7 +102,8 @@ struct RawLine {
     QByteArrayView bytes;
 };
 
-class RawLineSplitter {
+class RawLineSplitter
+{
 public:
     explicit RawLineSplitter(QByteArrayView bytes) : m_bytes(bytes) {}
     bool next(RawLine& line);
@@ -128,7 +130,8 @@ QString wordLine(const QString& foreign, const QString& czech, const QString& no
 
 // Builds a whole plain text and turns it into windows-1250 bytes; a character that the
 // code page cannot hold throws UnencodableText with its line.
-class DictionaryTextWriter {
+class DictionaryTextWriter
+{
 public:
     void header(const QString& lessonName);
     void word(const QString& foreign, const QString& czech, const QString& note);
@@ -142,6 +145,7 @@ private:
 };
 
 // Enciphers the text with the key (the suite key when empty) and writes it atomically.
-void writeDictionaryFile(const QString& path, const QByteArray& plainBytes, const QString& key = {});
+void writeDictionaryFile(const QString& path, const QByteArray& plainBytes,
+                         const QString& key = {});
 
 } // namespace wordlist

@@ -5,11 +5,16 @@
 #include <QString>
 #include <exception>
 
-namespace wordlist {
+namespace wordlist
+{
 
-class Error : public std::exception {
+class Error : public std::exception
+{
 public:
-    explicit Error(QString description) : m_description(std::move(description)), m_utf8(m_description.toUtf8()) {}
+    explicit Error(QString description)
+        : m_description(std::move(description)), m_utf8(m_description.toUtf8())
+    {
+    }
     const QString& description() const noexcept { return m_description; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 
@@ -19,19 +24,22 @@ private:
 };
 
 // A box cancelled while its dialog's CancelError is on.
-class DialogCancelled : public Error {
+class DialogCancelled : public Error
+{
 public:
     DialogCancelled() : Error(QStringLiteral("Akce byla zrušena.")) {}
 };
 
 // A character that windows-1250 cannot hold, with its 1-based line.
-class UnencodableText : public Error {
+class UnencodableText : public Error
+{
 public:
     UnencodableText(int line, QChar ch) : UnencodableText(line, QString(ch)) {}
     // The character as text: a character beyond U+FFFF is two QChars and must be named whole.
     UnencodableText(int line, const QString& character)
         : Error(QStringLiteral("Znak „%1“ na řádku %2 nelze uložit v kódování windows-1250.")
-                    .arg(character).arg(line)),
+                    .arg(character)
+                    .arg(line)),
           m_line(line)
     {
     }

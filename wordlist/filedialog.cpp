@@ -8,9 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 
 QStringList patternsIn(const QString& text)
 {

@@ -11,25 +11,28 @@
 
 class QWidget;
 
-namespace wordlist {
+namespace wordlist
+{
 
 struct FileBoxRequest {
     enum class Kind { Open, Save } kind = Kind::Open;
     QString title;
-    QString startFolder;  // the folder the box opens in
-    QString startName;    // the file name shown in the box, if any
-    QString nameFilter;   // "Description (*.a *.b)"
+    QString startFolder;   // the folder the box opens in
+    QString startName;     // the file name shown in the box, if any
+    QString nameFilter;    // "Description (*.a *.b)"
     QString defaultSuffix; // without the dot
 };
 
-class FileBoxRunner {
+class FileBoxRunner
+{
 public:
     virtual ~FileBoxRunner() = default;
     // The chosen full path, or nullopt when cancelled.
     virtual std::optional<QString> run(const FileBoxRequest& request) = 0;
 };
 
-class QtFileBoxRunner : public FileBoxRunner {
+class QtFileBoxRunner : public FileBoxRunner
+{
 public:
     explicit QtFileBoxRunner(QWidget* parent = nullptr) : m_parent(parent) {}
     void setParent(QWidget* parent) { m_parent = parent; }
@@ -40,7 +43,8 @@ private:
 };
 
 // Answers boxes from a script; a box with no scripted answer is cancelled.
-class FakeFileBoxRunner : public FileBoxRunner {
+class FakeFileBoxRunner : public FileBoxRunner
+{
 public:
     std::optional<QString> run(const FileBoxRequest& request) override;
     void queueChoice(const QString& path) { m_answers.emplace_back(path); }
@@ -51,7 +55,8 @@ private:
     std::deque<std::optional<QString>> m_answers;
 };
 
-class FileDialog {
+class FileDialog
+{
 public:
     explicit FileDialog(FileBoxRunner& runner) : m_runner(&runner) {}
     void setRunner(FileBoxRunner& runner) { m_runner = &runner; }

@@ -14,7 +14,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
 bool fileexist(const QString& soubor, int msgb, MessageBoxes* boxes)
 {

@@ -8,7 +8,8 @@
 class QComboBox;
 class QWidget;
 
-namespace wordlist {
+namespace wordlist
+{
 
 class FileDialog;
 class MessageBoxes;

@@ -11,12 +11,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 
 // A browser that says in Czech which page it could not find, instead of going blank.
-class HelpBrowser : public QTextBrowser {
+class HelpBrowser : public QTextBrowser
+{
 public:
     using QTextBrowser::QTextBrowser;
 

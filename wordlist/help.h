@@ -6,9 +6,11 @@
 class QPushButton;
 class QTextBrowser;
 
-namespace wordlist {
+namespace wordlist
+{
 
-class help : public QWidget {
+class help : public QWidget
+{
     Q_OBJECT
 public:
     explicit help(QWidget* parent = nullptr);

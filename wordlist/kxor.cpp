@@ -11,9 +11,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 
 // XORs bytes [begin, end) with the key, whose byte for position i is expanded[i mod L].
 // expanded holds the key repeated to L * 32 + L bytes: a block of L * 32 bytes starts at any
@@ -25,7 +27,8 @@ __attribute__((target_clones("avx2", "default")))
 void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expanded, int keyLength)
 {
     const qsizetype period = qsizetype(keyLength) * 32;
-    const auto* key = reinterpret_cast<const unsigned char*>(expanded.constData()) + begin % keyLength;
+    const auto* key =
+        reinterpret_cast<const unsigned char*>(expanded.constData()) + begin % keyLength;
     auto* p = reinterpret_cast<unsigned char*>(data) + begin;
     qsizetype left = end - begin;
     while (left >= period) {
@@ -101,9 +104,15 @@ void KXOR::transform(QByteArray& bytes, const QString& key)
     }
 }
 
-void KXOR::EncryptByte(QByteArray& ByteArray, const QString& Key) { transform(ByteArray, Key); }
+void KXOR::EncryptByte(QByteArray& ByteArray, const QString& Key)
+{
+    transform(ByteArray, Key);
+}
 
-void KXOR::DecryptByte(QByteArray& ByteArray, const QString& Key) { EncryptByte(ByteArray, Key); }
+void KXOR::DecryptByte(QByteArray& ByteArray, const QString& Key)
+{
+    EncryptByte(ByteArray, Key);
+}
 
 QString KXOR::EncryptString(const QString& Text, const QString& Key)
 {
@@ -119,13 +128,17 @@ QString KXOR::EncryptString(const QString& Text, const QString& Key)
     return decodeWindows1250(bytes);
 }
 
-QString KXOR::DecryptString(const QString& Text, const QString& Key) { return EncryptString(Text, Key); }
+QString KXOR::DecryptString(const QString& Text, const QString& Key)
+{
+    return EncryptString(Text, Key);
+}
 
 QByteArray KXOR::readWholeFile(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || info.isDir())
-        throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(info.fileName().isEmpty() ? path : info.fileName()));
+        throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(
+            info.fileName().isEmpty() ? path : info.fileName()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(info.fileName()));

@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QString>
 
-namespace wordlist {
+namespace wordlist
+{
 
-class KXOR : public QObject {
+class KXOR : public QObject
+{
     Q_OBJECT
 public:
     explicit KXOR(QObject* parent = nullptr);

@@ -7,9 +7,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-namespace {
+namespace
+{
 
 QMessageBox::Icon qtIcon(BoxIcon icon)
 {

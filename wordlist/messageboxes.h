@@ -10,7 +10,8 @@
 
 class QWidget;
 
-namespace wordlist {
+namespace wordlist
+{
 
 enum class BoxIcon { None, Information, Exclamation, Critical, Question };
 enum class BoxButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -23,7 +24,8 @@ struct BoxRequest {
     QString title; // empty: the program's title
 };
 
-class MessageBoxes {
+class MessageBoxes
+{
 public:
     virtual ~MessageBoxes() = default;
     virtual BoxAnswer show(const BoxRequest& request) = 0;
@@ -38,10 +40,13 @@ public:
     }
 };
 
-class QtMessageBoxes : public MessageBoxes {
+class QtMessageBoxes : public MessageBoxes
+{
 public:
     explicit QtMessageBoxes(QString programTitle, QWidget* parent = nullptr)
-        : m_programTitle(std::move(programTitle)), m_parent(parent) {}
+        : m_programTitle(std::move(programTitle)), m_parent(parent)
+    {
+    }
     void setParent(QWidget* parent) { m_parent = parent; }
     BoxAnswer show(const BoxRequest& request) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
@@ -54,10 +59,13 @@ private:
 };
 
 // Records every box; answers from a script, else the first button (OK / Ano).
-class FakeMessageBoxes : public MessageBoxes {
+class FakeMessageBoxes : public MessageBoxes
+{
 public:
     explicit FakeMessageBoxes(QString programTitle = QStringLiteral("Quorvil"))
-        : m_programTitle(std::move(programTitle)) {}
+        : m_programTitle(std::move(programTitle))
+    {
+    }
     BoxAnswer show(const BoxRequest& request) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial) override;
@@ -77,7 +85,11 @@ public:
     std::vector<BoxRequest> shown;
     std::vector<InputRequest> inputsShown;
     QStringList texts() const;
-    void clear() { shown.clear(); inputsShown.clear(); }
+    void clear()
+    {
+        shown.clear();
+        inputsShown.clear();
+    }
 
 private:
     QString m_programTitle;

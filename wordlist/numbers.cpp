@@ -6,7 +6,8 @@
 #include <limits>
 #include <string>
 
-namespace wordlist {
+namespace wordlist
+{
 
 double leadingNumber(const QString& text)
 {

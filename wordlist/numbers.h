@@ -8,11 +8,18 @@
 #include <cmath>
 #include <cstdint>
 
-namespace wordlist {
+namespace wordlist
+{
 
 // Halves go to the even neighbour, everywhere in the suite.
-inline double roundHalfEven(double value) { return std::nearbyint(value); }
-inline std::int64_t roundHalfEvenToInt(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+inline double roundHalfEven(double value)
+{
+    return std::nearbyint(value);
+}
+inline std::int64_t roundHalfEvenToInt(double value)
+{
+    return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 // The text's leading number: leading blanks skipped, an optional sign, digits with "." as the
 // decimal separator. A text that begins with no number reads as 0.

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-namespace wordlist {
+namespace wordlist
+{
 
 QString programFolder()
 {
@@ -12,6 +13,9 @@ QString programFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-QString programPath(const QString& relative) { return programFolder() + u'/' + relative; }
+QString programPath(const QString& relative)
+{
+    return programFolder() + u'/' + relative;
+}
 
 } // namespace wordlist

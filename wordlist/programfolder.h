@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace wordlist {
+namespace wordlist
+{
 
 QString programFolder();
 // programFolder() + "/" + relative

@@ -7,7 +7,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
 void installCzechQtTranslations()
 {

@@ -2,7 +2,8 @@
 // suite speaks. Every program calls it once after creating its application object.
 #pragma once
 
-namespace wordlist {
+namespace wordlist
+{
 
 void installCzechQtTranslations();
 

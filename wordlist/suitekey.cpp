@@ -8,9 +8,13 @@
 
 using namespace Qt::StringLiterals;
 
-namespace wordlist {
+namespace wordlist
+{
 
-QString defaultSuiteKey() { return u"q7R!vK2m@xP9#dL4wZ6&tH"_s; }
+QString defaultSuiteKey()
+{
+    return u"q7R!vK2m@xP9#dL4wZ6&tH"_s;
+}
 
 SuiteKeyResult readSuiteKey(const QString& folder)
 {
@@ -35,7 +39,10 @@ SuiteKeyResult readSuiteKey(const QString& folder)
     return {QString::fromLatin1(line), {}};
 }
 
-QString suiteKey() { return readSuiteKey(programFolder()).key; }
+QString suiteKey()
+{
+    return readSuiteKey(programFolder()).key;
+}
 
 void reportSuiteKeyProblem(MessageBoxes& boxes)
 {

@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace wordlist {
+namespace wordlist
+{
 
 class MessageBoxes;
 

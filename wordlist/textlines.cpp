@@ -1,6 +1,7 @@
 #include "textlines.h"
 
-namespace wordlist {
+namespace wordlist
+{
 
 bool LineSplitter::next(TextLine& line)
 {

@@ -6,7 +6,8 @@
 #include <QStringView>
 #include <vector>
 
-namespace wordlist {
+namespace wordlist
+{
 
 enum class LineEnds {
     Cr,         // readers: a line ends at CR, an LF right after it belongs to the line end
@@ -20,9 +21,13 @@ struct TextLine {
 
 // Walks the lines of a text without copying them. A text ending with a line end has no
 // empty line after it; an empty text has no lines.
-class LineSplitter {
+class LineSplitter
+{
 public:
-    explicit LineSplitter(QStringView text, LineEnds ends = LineEnds::Cr) : m_text(text), m_ends(ends) {}
+    explicit LineSplitter(QStringView text, LineEnds ends = LineEnds::Cr)
+        : m_text(text), m_ends(ends)
+    {
+    }
     bool next(TextLine& line);
 
 private:
@@ -38,8 +43,14 @@ QStringList splitLines(QStringView text, LineEnds ends = LineEnds::Cr);
 
 // Removes leading and trailing space characters only; tabs stay.
 QStringView trimBlanksView(QStringView text);
-inline QString trimBlanks(QStringView text) { return trimBlanksView(text).toString(); }
-inline bool isBlank(QStringView text) { return trimBlanksView(text).isEmpty(); }
+inline QString trimBlanks(QStringView text)
+{
+    return trimBlanksView(text).toString();
+}
+inline bool isBlank(QStringView text)
+{
+    return trimBlanksView(text).isEmpty();
+}
 
 inline constexpr QLatin1StringView crlf{"\r\n"};
 

@@ -14,7 +14,8 @@
 using namespace Qt::StringLiterals;
 using namespace importertest;
 
-namespace {
+namespace
+{
 
 struct Entry {
     QString lesson, foreign, czech, note;
@@ -44,7 +45,8 @@ QByteArray utf8(const QString& text)
 
 } // namespace
 
-class TestConversion : public QObject {
+class TestConversion : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void init() { qputenv("QUORVIL_DIR", m_programFolder.path().toLocal8Bit()); }

@@ -24,13 +24,15 @@ using wordlist::BoxAnswer;
 using wordlist::BoxButtons;
 using wordlist::BoxIcon;
 
-namespace {
+namespace
+{
 
 const QString failure = u"Vidadid se nepodařilo převést!"_s;
 const QString success = u"Vidadid byl úspěšně importován do formátu .qvd"_s;
 
 // Fakes that can also act while their box is up, as a learner might.
-class FileBoxes : public wordlist::FakeFileBoxRunner {
+class FileBoxes : public wordlist::FakeFileBoxRunner
+{
 public:
     std::optional<QString> run(const wordlist::FileBoxRequest& request) override
     {
@@ -41,7 +43,8 @@ public:
     std::function<void(const wordlist::FileBoxRequest&)> during;
 };
 
-class Boxes : public wordlist::FakeMessageBoxes {
+class Boxes : public wordlist::FakeMessageBoxes
+{
 public:
     Boxes() : FakeMessageBoxes(u"Importer"_s) {}
     wordlist::BoxAnswer show(const wordlist::BoxRequest& request) override
@@ -81,7 +84,8 @@ QByteArray windows1250(const char* utf8Text)
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestForm1 : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void init()

@@ -13,7 +13,8 @@ using namespace wordlist;
 
 Q_DECLARE_METATYPE(wordlist::WriteFault)
 
-namespace {
+namespace
+{
 QByteArray readAll(const QString& path)
 {
     QFile f(path);
@@ -21,7 +22,8 @@ QByteArray readAll(const QString& path)
 }
 QStringList everything(const QString& dir)
 {
-    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                               QDir::NoDotAndDotDot);
 }
 void writeKeyFile(const QString& dir, const QByteArray& content)
 {
@@ -31,7 +33,8 @@ void writeKeyFile(const QString& dir, const QByteArray& content)
 }
 } // namespace
 
-class TestAtomicWriter : public QObject {
+class TestAtomicWriter : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void writesWholeFile();
@@ -102,7 +105,8 @@ void TestAtomicWriter::suiteKeyFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("used");
     QTest::newRow("valid, LF") << QByteArray("ABCDEFGHIJKLMNOPQRSTU!\n") << true;
-    QTest::newRow("valid, CR LF, more lines") << QByteArray("ABCDEFGHIJKLMNOPQRSTU!\r\nrest\r\n") << true;
+    QTest::newRow("valid, CR LF, more lines")
+        << QByteArray("ABCDEFGHIJKLMNOPQRSTU!\r\nrest\r\n") << true;
     QTest::newRow("valid, no line end") << QByteArray("ABCDEFGHIJKLMNOPQRSTU!") << true;
     QTest::newRow("21 characters") << QByteArray("ABCDEFGHIJKLMNOPQRSTU\n") << false;
     QTest::newRow("23 characters") << QByteArray("ABCDEFGHIJKLMNOPQRSTU!!\n") << false;

@@ -17,7 +17,8 @@ using namespace wordlist;
 Q_DECLARE_METATYPE(wordlist::CommentRule)
 Q_DECLARE_METATYPE(wordlist::LineKind)
 
-class TestDictionaryText : public QObject {
+class TestDictionaryText : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void lineKinds_data();
@@ -48,17 +49,22 @@ void TestDictionaryText::lineKinds_data()
     QTest::newRow("empty") << u""_s << editor << LineKind::Blank << u""_s;
     QTest::newRow("blanks") << u"   "_s << practice << LineKind::Blank << u""_s;
     QTest::newRow("tab is no blank") << u"\t"_s << editor << LineKind::Word << u""_s;
-    QTest::newRow("star anywhere, practice") << u"dog=pes]#[*note"_s << practice << LineKind::Comment << u""_s;
-    QTest::newRow("star inside, editor") << u"dog=pes]#[*note"_s << editor << LineKind::Word << u""_s;
+    QTest::newRow("star anywhere, practice")
+        << u"dog=pes]#[*note"_s << practice << LineKind::Comment << u""_s;
+    QTest::newRow("star inside, editor")
+        << u"dog=pes]#[*note"_s << editor << LineKind::Word << u""_s;
     QTest::newRow("star first, editor") << u"*dog=pes"_s << editor << LineKind::Comment << u""_s;
     QTest::newRow("blank before star, editor") << u" *x=y"_s << editor << LineKind::Word << u""_s;
-    QTest::newRow("star header, listing") << u"*-lekce=Old"_s << listing << LineKind::LessonHeader << u"=Old"_s;
-    QTest::newRow("header") << u"-lekce=Unit 1"_s << editor << LineKind::LessonHeader << u"Unit 1"_s;
-    QTest::newRow("header with blank in front") << u" -lekce=Unit 1"_s << editor << LineKind::LessonHeader
-                                               << u"=Unit 1"_s;
+    QTest::newRow("star header, listing")
+        << u"*-lekce=Old"_s << listing << LineKind::LessonHeader << u"=Old"_s;
+    QTest::newRow("header") << u"-lekce=Unit 1"_s << editor << LineKind::LessonHeader
+                            << u"Unit 1"_s;
+    QTest::newRow("header with blank in front")
+        << u" -lekce=Unit 1"_s << editor << LineKind::LessonHeader << u"=Unit 1"_s;
     QTest::newRow("e-mail word is a header") << u"e-mail=poslat]#[lekce 3"_s << editor
                                              << LineKind::LessonHeader << u"poslat]#[lekce 3"_s;
-    QTest::newRow("spaced header") << u"- lekce = X"_s << editor << LineKind::LessonHeader << u"= X"_s;
+    QTest::newRow("spaced header")
+        << u"- lekce = X"_s << editor << LineKind::LessonHeader << u"= X"_s;
     QTest::newRow("short header") << u"-lekce"_s << editor << LineKind::LessonHeader << u""_s;
     QTest::newRow("capital Lekce") << u"-Lekce=A"_s << editor << LineKind::Word << u""_s;
 }
@@ -88,12 +94,14 @@ void TestDictionaryText::wordLines_data()
     QTest::newRow("]#[ in note") << u"a=b]#[n]#[m"_s << true << u"a"_s << u"b"_s << u"n]#[m"_s;
     QTest::newRow("no note") << u"dog=pes"_s << true << u"dog"_s << u"pes"_s << u""_s;
     QTest::newRow("old note") << u"dog=pes (zvíře)"_s << true << u"dog"_s << u"pes"_s << u"zvíře"_s;
-    QTest::newRow("old note, no blank") << u"dog=pes(zvíře)"_s << true << u"dog"_s << u"pes"_s << u"zvíře"_s;
-    QTest::newRow("old note, tail") << u"dog=pes (zvíře) x"_s << true << u"dog"_s << u"pes"_s << u"zvíře)"_s;
-    QTest::newRow("blanks trimmed") << u" house = dům ]#[ a building "_s << true << u"house"_s << u"dům"_s
-                                    << u"a building"_s;
-    QTest::newRow("alternatives kept") << u"big+large=velký+veliký]#["_s << true << u"big+large"_s
-                                       << u"velký+veliký"_s << u""_s;
+    QTest::newRow("old note, no blank")
+        << u"dog=pes(zvíře)"_s << true << u"dog"_s << u"pes"_s << u"zvíře"_s;
+    QTest::newRow("old note, tail")
+        << u"dog=pes (zvíře) x"_s << true << u"dog"_s << u"pes"_s << u"zvíře)"_s;
+    QTest::newRow("blanks trimmed")
+        << u" house = dům ]#[ a building "_s << true << u"house"_s << u"dům"_s << u"a building"_s;
+    QTest::newRow("alternatives kept")
+        << u"big+large=velký+veliký]#["_s << true << u"big+large"_s << u"velký+veliký"_s << u""_s;
     QTest::newRow("tabs stay") << u"\tdog=pes\t]#["_s << true << u"\tdog"_s << u"pes\t"_s << u""_s;
     QTest::newRow("no =") << u"dog pes"_s << false << u""_s << u""_s << u""_s;
     QTest::newRow("only a tab") << u"\t"_s << false << u""_s << u""_s << u""_s;
@@ -163,18 +171,24 @@ void TestDictionaryText::readerState()
         QList<int> rawBad;
         const auto fromBytes = runOn(rule, &rawBad, true);
         const auto fromText = runOn(rule, badLines, false);
-        [&] { QCOMPARE(fromBytes, fromText); QCOMPARE(rawBad, *badLines); }();
+        [&] {
+            QCOMPARE(fromBytes, fromText);
+            QCOMPARE(rawBad, *badLines);
+        }();
         return fromText;
     };
 
     QList<int> bad;
     const auto editor = run(CommentRule::FirstChar, &bad);
-    QCOMPARE(editor, (QList<QPair<QString, QString>>{{u"B"_s, u"b1"_s}, {u"*Star"_s, u"b2"_s}, {u"C"_s, u"c1"_s}, {u"C"_s, u"kůň"_s}}));
+    QCOMPARE(editor,
+             (QList<QPair<QString, QString>>{
+                 {u"B"_s, u"b1"_s}, {u"*Star"_s, u"b2"_s}, {u"C"_s, u"c1"_s}, {u"C"_s, u"kůň"_s}}));
     QCOMPARE(bad, QList<int>{8});
 
     bad.clear();
     const auto practice = run(CommentRule::Anywhere, &bad);
-    QCOMPARE(practice, (QList<QPair<QString, QString>>{{u"B"_s, u"b1"_s}, {u"B"_s, u"b2"_s}, {u"C"_s, u"kůň"_s}}));
+    QCOMPARE(practice, (QList<QPair<QString, QString>>{
+                           {u"B"_s, u"b1"_s}, {u"B"_s, u"b2"_s}, {u"C"_s, u"kůň"_s}}));
     QCOMPARE(bad, QList<int>{8});
 
     // A fresh state for a second text: nothing carries over.
@@ -229,7 +243,8 @@ void TestDictionaryText::bytePathMatchesTextPath()
 
 void TestDictionaryText::listingAndCount()
 {
-    const QString text = u"-lekce=Unit 2\r\nx=y]#[\r\n-lekce=Unit 1\r\n*-lekce=Old\r\n-lekce=Unit 2\r\n-lekce\r\n"_s;
+    const QString text =
+        u"-lekce=Unit 2\r\nx=y]#[\r\n-lekce=Unit 1\r\n*-lekce=Old\r\n-lekce=Unit 2\r\n-lekce\r\n"_s;
     QCOMPARE(listLessonNames(text),
              (QStringList{u"Unit 2"_s, u"Unit 1"_s, u"=Old"_s, u"Unit 2"_s, u""_s}));
     const LineCount count = countDictionaryLines(text);
@@ -290,8 +305,8 @@ void TestDictionaryText::lineSplitter_data()
     QTest::newRow("no final end") << u"a\r\nb"_s << false << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("lone cr") << u"a\rb\r\r\n"_s << false << QStringList{u"a"_s, u"b"_s, u""_s};
     QTest::newRow("lone lf stays") << u"a\nb\r\n"_s << false << QStringList{u"a\nb"_s};
-    QTest::newRow("lone lf ends, csv") << u"a\nb\r\nc\n\nd"_s << true
-                                       << QStringList{u"a"_s, u"b"_s, u"c"_s, u""_s, u"d"_s};
+    QTest::newRow("lone lf ends, csv")
+        << u"a\nb\r\nc\n\nd"_s << true << QStringList{u"a"_s, u"b"_s, u"c"_s, u""_s, u"d"_s};
     QTest::newRow("only line ends") << u"\r\n\r\n"_s << false << QStringList{u""_s, u""_s};
 }
 
@@ -326,7 +341,8 @@ void TestDictionaryText::codePage()
     QCOMPARE(back, all);
 
     QCOMPARE(encodeWindows1250OrThrow(u"Příliš žluťoučký kůň úpěl ďábelské ódy"_s),
-             QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl \xef\xe1\x62\x65lsk\xe9 \xf3\x64y"));
+             QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl "
+                        "\xef\xe1\x62\x65lsk\xe9 \xf3\x64y"));
     qsizetype bad = -2;
     QByteArray out;
     QVERIFY(!encodeWindows1250(u"ab€→"_s, &out, &bad));

@@ -12,11 +12,13 @@
 using namespace Qt::StringLiterals;
 using namespace wordlist;
 
-namespace {
+namespace
+{
 const QString trainerFilter = u"Vidadidy Quorvilu a Soubory zkoušení (*.qvd; *.zks)"_s;
 }
 
-class TestFileDialog : public QObject {
+class TestFileDialog : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:

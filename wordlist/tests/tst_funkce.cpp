@@ -19,7 +19,8 @@
 using namespace Qt::StringLiterals;
 using namespace wordlist;
 
-namespace {
+namespace
+{
 
 const QString noFileMessage = u"Chyba, soubor neexistuje !"_s;
 const QString noDictionaryMessage =
@@ -58,7 +59,8 @@ struct Window {
 
 } // namespace
 
-class TestFunkce : public QObject {
+class TestFunkce : public QObject
+{
     Q_OBJECT
 
 private:

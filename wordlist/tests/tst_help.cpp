@@ -14,7 +14,8 @@
 using namespace Qt::StringLiterals;
 using namespace wordlist;
 
-class TestHelp : public QObject {
+class TestHelp : public QObject
+{
     Q_OBJECT
 
 private:

@@ -12,7 +12,8 @@
 using namespace Qt::StringLiterals;
 using wordlist::KXOR;
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString& path)
 {
@@ -41,7 +42,8 @@ using Events = QList<QPair<int, int>>;
 
 } // namespace
 
-class TestKxor : public QObject {
+class TestKxor : public QObject
+{
     Q_OBJECT
 private Q_SLOTS:
     void progressSequence_data();
@@ -63,7 +65,7 @@ void TestKxor::progressSequence_data()
     QTest::newRow("3 bytes") << 3 << Events{{0, 1}, {33, 2}, {66, 3}, {100, -1}};
 
     // 50 bytes: the next threshold rounds half to even (30 after byte 14, 57 after byte 29).
-    const QList<int> fifty = {0, 4, 8, 12, 16, 20, 24, 28, 30, 32, 36, 40, 44, 48,
+    const QList<int> fifty = {0,  4,  8,  12, 16, 20, 24, 28, 30, 32, 36, 40, 44, 48,
                               52, 56, 57, 60, 64, 68, 72, 76, 80, 84, 88, 92, 96, 100};
     Events fiftyEvents;
     for (int p : fifty)
@@ -211,11 +213,12 @@ void TestKxor::fileFailuresWriteNothing()
 
     KXOR cipher;
     QVERIFY_THROWS_EXCEPTION(wordlist::Error, cipher.EncryptFile(empty, dest, key));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, cipher.EncryptFile(dir.filePath(u"missing"_s), dest, key));
+    QVERIFY_THROWS_EXCEPTION(wordlist::Error,
+                             cipher.EncryptFile(dir.filePath(u"missing"_s), dest, key));
     QVERIFY_THROWS_EXCEPTION(wordlist::Error, cipher.DecryptFile(dir.path(), dest, key));
     QVERIFY_THROWS_EXCEPTION(wordlist::Error, cipher.EncryptFile(source, dir.path(), key));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error,
-                             cipher.EncryptFile(source, dir.filePath(u"no/such/folder.qvd"_s), key));
+    QVERIFY_THROWS_EXCEPTION(
+        wordlist::Error, cipher.EncryptFile(source, dir.filePath(u"no/such/folder.qvd"_s), key));
     KXOR noKey;
     QVERIFY_THROWS_EXCEPTION(wordlist::Error, noKey.EncryptFile(source, dest));
 

@@ -11,7 +11,8 @@
 using namespace Qt::StringLiterals;
 using namespace wordlist;
 
-namespace {
+namespace
+{
 
 QStringList captionsOf(const QList<QAbstractButton*>& buttons)
 {
@@ -33,7 +34,8 @@ QAbstractButton* buttonCaptioned(QWidget* box, const QString& caption)
 
 } // namespace
 
-class TestMessageBoxes : public QObject {
+class TestMessageBoxes : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:

@@ -5,7 +5,8 @@
 
 using namespace Qt::StringLiterals;
 
-class TestQtTranslations : public QObject {
+class TestQtTranslations : public QObject
+{
     Q_OBJECT
 
 private Q_SLOTS:

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QTest>
 
-namespace importertest {
+namespace importertest
+{
 
 inline QString fixture(const QString& name)
 {

@@ -8,7 +8,8 @@
 #include <functional>
 #include <memory>
 
-namespace wordlist::test {
+namespace wordlist::test
+{
 
 // Calls act with the modal window of type W once it is up. Should act fail a check and
 // leave the window open, or should no such window come up within a few seconds, the

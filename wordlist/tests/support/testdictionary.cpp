@@ -8,7 +8,8 @@
 #include <QFile>
 #include <QTest>
 
-namespace wordlist::test {
+namespace wordlist::test
+{
 
 void writeDictionary(const QString& path, const QString& text)
 {

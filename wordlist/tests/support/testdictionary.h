@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace wordlist::test {
+namespace wordlist::test
+{
 
 // The text in windows-1250, enciphered with the suite key.
 void writeDictionary(const QString& path, const QString& text);
