@@ -79,11 +79,6 @@ QString decodeWindows1250(QByteArrayView bytes)
     return text;
 }
 
-bool isEncodableWindows1250(QChar ch)
-{
-    return byteFor(ch.unicode()) >= 0;
-}
-
 bool encodeWindows1250(QStringView text, QByteArray* out, qsizetype* badIndex)
 {
     out->resize(text.size());

@@ -18,6 +18,4 @@ bool encodeWindows1250(QStringView text, QByteArray* out, qsizetype* badIndex = 
 // line number (lines end at CR or LF).
 QByteArray encodeWindows1250OrThrow(QStringView text);
 
-bool isEncodableWindows1250(QChar ch);
-
 } // namespace wordlist

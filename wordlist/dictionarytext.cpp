@@ -266,12 +266,6 @@ void DictionaryTextWriter::blank()
     m_text += crlf;
 }
 
-void DictionaryTextWriter::rawLine(const QString& line)
-{
-    m_text += line;
-    m_text += crlf;
-}
-
 QByteArray DictionaryTextWriter::toBytes() const
 {
     return encodeWindows1250OrThrow(m_text);

@@ -80,8 +80,6 @@ public:
     bool headerSeen() const { return m_headerSeen; }
     bool insideLesson() const { return m_insideLesson; }
     const WordEntry& entry() const { return m_entry; }
-    // Moves the entry out, for readers that keep every entry.
-    WordEntry takeEntry() { return std::move(m_entry); }
     const BadLine& bad() const { return m_bad; }
 
 private:
@@ -136,7 +134,6 @@ public:
     void header(const QString& lessonName);
     void word(const QString& foreign, const QString& czech, const QString& note);
     void blank();
-    void rawLine(const QString& line);
     const QString& text() const { return m_text; }
     QByteArray toBytes() const;
 

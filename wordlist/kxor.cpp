@@ -41,6 +41,20 @@ void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expa
         p[i] ^= key[i];
 }
 
+// Characters outside the code page turn into "?", as the system's conversion does.
+QByteArray ansiBytes(const QString& text)
+{
+    QByteArray bytes;
+    if (encodeWindows1250(text, &bytes))
+        return bytes;
+    bytes.clear();
+    for (QChar c : text) {
+        QByteArray one;
+        bytes.append(encodeWindows1250(QStringView(&c, 1), &one) ? one : QByteArray("?"));
+    }
+    return bytes;
+}
+
 } // namespace
 
 KXOR::KXOR(QObject* parent) : QObject(parent) {}
@@ -51,17 +65,7 @@ void KXOR::setKey(const QString& New_Value)
         return;
     m_keyText = New_Value;
     m_keyLength = int(New_Value.size());
-    QByteArray bytes;
-    qsizetype bad = -1;
-    if (!encodeWindows1250(New_Value, &bytes, &bad)) {
-        // Characters outside the code page turn into "?", as the system's conversion does.
-        bytes.clear();
-        for (QChar c : New_Value) {
-            QByteArray one;
-            bytes.append(encodeWindows1250(QStringView(&c, 1), &one) ? one : QByteArray("?"));
-        }
-    }
-    m_keyBytes = bytes;
+    m_keyBytes = ansiBytes(New_Value);
     m_expandedKey.clear();
     if (m_keyLength > 0) {
         const qsizetype total = qsizetype(m_keyLength) * 33;
@@ -116,14 +120,7 @@ void KXOR::DecryptByte(QByteArray& ByteArray, const QString& Key)
 
 QString KXOR::EncryptString(const QString& Text, const QString& Key)
 {
-    QByteArray bytes;
-    if (!encodeWindows1250(Text, &bytes)) {
-        bytes.clear();
-        for (QChar c : Text) {
-            QByteArray one;
-            bytes.append(encodeWindows1250(QStringView(&c, 1), &one) ? one : QByteArray("?"));
-        }
-    }
+    QByteArray bytes = ansiBytes(Text);
     EncryptByte(bytes, Key);
     return decodeWindows1250(bytes);
 }
