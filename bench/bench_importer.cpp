@@ -2,6 +2,7 @@
 // encipher, atomic write), against a baseline that reads the same file and saves its bytes
 // with the same synced atomic write.
 #include "conversion.h"
+#include "suitekey.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -64,7 +65,8 @@ void BM_ImportCsv100k(benchmark::State& state)
     const CsvList& list = csvList();
     for (auto _ : state) {
         QStringList lines;
-        importer::importFile(importer::SourceFormat::Csv, list.source, list.target, &lines);
+        importer::importFile(importer::SourceFormat::Csv, list.source, list.target,
+                             wordlist::defaultSuiteKey(), &lines);
         if (lines.size() != 100000)
             state.SkipWithError("wrong line count");
         benchmark::DoNotOptimize(lines.constData());

@@ -1,6 +1,7 @@
-# One Qt Test executable per tests/*.cpp file, linked against the folder's library.
-# Tests do not land in the program folder: they get their own QUORVIL_DIR.
-function(quorvil_add_tests lib)
+# One Qt Test executable per tests/*.cpp file, linked against the folder's library and
+# the test-support library `testing`. Tests do not land in the program folder: they get
+# their own QUORVIL_DIR.
+function(quorvil_add_tests lib testing)
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
   file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
   file(GLOB test_fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
@@ -10,7 +11,7 @@ function(quorvil_add_tests lib)
     add_executable(${target} ${src} ${test_support})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-    target_link_libraries(${target} PRIVATE ${lib} Qt6::Test ${ARGN})
+    target_link_libraries(${target} PRIVATE ${lib} ${testing} Qt6::Test ${ARGN})
     target_compile_definitions(${target} PRIVATE
       QUORVIL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
       QUORVIL_ASSETS="${CMAKE_SOURCE_DIR}/assets"
@@ -29,9 +30,9 @@ function(quorvil_add_program lib program)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${lib} STATIC ${sources})
   target_include_directories(${lib} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${lib} PUBLIC wordlist Qt6::Widgets ${ARGN})
+  target_link_libraries(${lib} PUBLIC wordlist_widgets Qt6::Widgets ${ARGN})
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${lib})
   add_dependencies(${program} assets)
-  quorvil_add_tests(${lib})
+  quorvil_add_tests(${lib} wordlist_testing)
 endfunction()

@@ -2,7 +2,7 @@
 
 #include "codepage.h"
 #include "dictionarytext.h"
-#include "kxor.h"
+#include "files.h"
 #include "textlines.h"
 
 #include <QFileInfo>
@@ -138,13 +138,13 @@ void checkOldFormat(QByteArrayView source)
 }
 
 void importFile(SourceFormat format, const QString& sourcePath, const QString& targetPath,
-                QStringList* csvLines)
+                const QString& key, QStringList* csvLines)
 {
     // An empty list is reported as a list without a lesson, not as an unreadable file.
     const QFileInfo info(sourcePath);
     QByteArray source;
     if (!(info.isFile() && info.size() == 0))
-        source = wordlist::KXOR::readWholeFile(sourcePath);
+        source = wordlist::readWholeFile(sourcePath);
     QByteArray plain;
     if (format == SourceFormat::Csv) {
         CsvConversion converted = convertCsv(source);
@@ -155,7 +155,7 @@ void importFile(SourceFormat format, const QString& sourcePath, const QString& t
         checkOldFormat(source);
         plain = std::move(source);
     }
-    wordlist::writeDictionaryFile(targetPath, plain);
+    wordlist::writeDictionaryFile(targetPath, plain, key);
 }
 
 } // namespace importer

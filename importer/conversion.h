@@ -53,10 +53,10 @@ CsvConversion convertCsv(QByteArrayView source);
 // it is known to hold a lesson (ConversionProblem otherwise).
 void checkOldFormat(QByteArrayView source);
 
-// Reads the source whole, converts it and writes the target enciphered with the suite
-// key, atomically: on any failure (wordlist::Error) an existing target stays as it was.
+// Reads the source whole, converts it and writes the target enciphered with the key,
+// atomically: on any failure (wordlist::Error) an existing target stays as it was.
 // The source may be the target. *csvLines receives the converted lines of a CSV list.
 void importFile(SourceFormat format, const QString& sourcePath, const QString& targetPath,
-                QStringList* csvLines = nullptr);
+                const QString& key, QStringList* csvLines = nullptr);
 
 } // namespace importer

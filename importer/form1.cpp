@@ -110,7 +110,7 @@ void Form1::Command1_Click()
 {
     // A box of the running conversion lets the event loop run: no second conversion may
     // start into the same buffer.
-    if (m_converting || m_owner.isEnding())
+    if (m_converting || m_owner.ending())
         return;
     m_converting = true;
     const auto finished = qScopeGuard([this] {
@@ -127,7 +127,7 @@ void Form1::Command1_Click()
     } catch (const wordlist::Error&) {
         return;
     }
-    if (m_owner.isEnding() || !fileexist(otevritdialog.FileName()))
+    if (m_owner.ending() || !fileexist(otevritdialog.FileName()))
         return;
     sourcePath = otevritdialog.FileName();
     otevritdialog.setFileName(proposedTarget(sourcePath));
@@ -137,7 +137,8 @@ void Form1::Command1_Click()
         if (!chooseTarget())
             return;
         if (Option2->isChecked())
-            importFile(SourceFormat::OldFormat, sourcePath, otevritdialog.FileName());
+            importFile(SourceFormat::OldFormat, sourcePath, otevritdialog.FileName(),
+                       m_owner.suiteKey());
         else
             save();
     } catch (const ConversionProblem& problem) {
@@ -147,7 +148,7 @@ void Form1::Command1_Click()
         fail();
         return;
     }
-    if (m_owner.isEnding())
+    if (m_owner.ending())
         return;
     m_owner.boxes().show(successText, wordlist::BoxIcon::Information, wordlist::BoxButtons::Ok,
                          programTitle);
@@ -159,14 +160,14 @@ bool Form1::chooseTarget()
     for (;;) {
         otevritdialog.setCancelError(true);
         otevritdialog.ShowSave();
-        if (m_owner.isEnding())
+        if (m_owner.ending())
             return false;
         if (!fileexist(otevritdialog.FileName()))
             return true;
         const wordlist::BoxAnswer answer = m_owner.boxes().show(
             u"Chcete přepsat soubor "_s + otevritdialog.FileTitle() + u" ?"_s,
             wordlist::BoxIcon::Exclamation, wordlist::BoxButtons::YesNo, programTitle);
-        if (m_owner.isEnding())
+        if (m_owner.ending())
             return false;
         if (answer == wordlist::BoxAnswer::Yes)
             return true;
@@ -183,7 +184,8 @@ void Form1::save()
     m_list1Model->setStringList({});
     QStringList lines;
     const auto show = qScopeGuard([&] { m_list1Model->setStringList(lines); });
-    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), &lines);
+    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(),
+               &lines);
 }
 
 QString Form1::zpracuj(const QString& str)
@@ -202,7 +204,7 @@ qsizetype Form1::pocet(const QString& str, const QString& co) const
 
 bool Form1::fileexist(const QString& soubor) const
 {
-    return wordlist::fileexist(soubor, 0);
+    return wordlist::fileexist(soubor, 0, m_owner.boxes());
 }
 
 QStringList Form1::list1Lines() const
@@ -219,7 +221,7 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::fail(const QString& reason)
 {
     // A box closed because the program is ending is no failure to report.
-    if (m_owner.isEnding())
+    if (m_owner.ending())
         return;
     m_owner.boxes().show(reason.isEmpty() ? failureText : failureText + u"\n\n"_s + reason,
                          wordlist::BoxIcon::Critical, wordlist::BoxButtons::Ok, programTitle);

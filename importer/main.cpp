@@ -1,12 +1,8 @@
 #include "form1.h"
 #include "importer.h"
-#include "messageboxes.h"
 #include "qttranslations.h"
-#include "suitekey.h"
 
 #include <QApplication>
-
-using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
@@ -21,6 +17,6 @@ int main(int argc, char* argv[])
     importer::Importer owner;
     importer::Form1& window = owner.form1();
     window.show();
-    wordlist::reportSuiteKeyProblem(owner.boxes());
+    owner.reportSuiteKeyProblem();
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 #include "messageboxes.h"
 #include "nastav.h"
 #include "picturebutton.h"
-#include "programfolder.h"
+#include "processlauncher.h"
 #include "setup.h"
 #include "speech.h"
 #include "tlac.h"
@@ -193,7 +193,7 @@ void cestnik::Form_Load()
 {
     ver->setText(versionText(QStringLiteral(QUORVIL_VERSION)));
     // The folder need not exist; the box then opens elsewhere.
-    otevritdialog.setInitDir(wordlist::programFolder() + u"/slovníky"_s);
+    otevritdialog.setInitDir(m_owner.programPath(u"slovníky"_s));
     const QIcon icon = m_owner.nastav().windowIcon();
     if (!icon.isNull())
         setWindowIcon(icon);
@@ -229,7 +229,8 @@ void cestnik::Im_Click(int Index)
         try {
             const bool learning = Index == 0;
             trainer::nastav& dialog = m_owner.nastav();
-            wordlist::loadLessonList(otevritdialog, *dialog.vyber, dialog, false, m_owner.boxes());
+            wordlist::loadLessonList(otevritdialog, *dialog.vyber, dialog, false, m_owner.boxes(),
+                                     m_owner.suiteKey());
             prepareLessonDialog(learning);
         } catch (const wordlist::Error&) {
         }
@@ -252,7 +253,7 @@ void cestnik::Im_Click(int Index)
         startProgram(u"Importer"_s, {});
         break;
     case 6:
-        m_owner.help().openHelpPage();
+        m_owner.help().openHelpPage(m_owner.programFolder());
         break;
     default:
         break;
@@ -280,7 +281,7 @@ void cestnik::prepareLessonDialog(bool learning)
 
 void cestnik::startProgram(const QString& name, const QStringList& arguments)
 {
-    const QString path = wordlist::programPath(name);
+    const QString path = m_owner.programPath(name);
     if (!QFileInfo(path).isFile()) {
         m_owner.boxes().show(u"Program %1 nebyl nalezen: %2"_s.arg(name, path),
                              wordlist::BoxIcon::Critical);

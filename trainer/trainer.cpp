@@ -7,16 +7,21 @@
 #include "speech.h"
 #include "speechengine.h"
 
-#include <QCoreApplication>
 
 namespace trainer
 {
 
+Trainer::Trainer(std::unique_ptr<SpeechEngine> speechEngine)
+    : ProgramBase(trainer::programTitle), m_speechEngine(std::move(speechEngine))
+{
+    if (!m_speechEngine)
+        m_speechEngine = std::make_unique<NullSpeechEngine>();
+}
+
 Trainer::Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes,
-                 ProcessLauncher& launcher, std::unique_ptr<SpeechEngine> speechEngine)
-    : m_boxes(boxes), m_fileBoxes(fileBoxes), m_launcher(launcher),
-      m_speechEngine(std::move(speechEngine)),
-      m_endProgramFunction([] { QCoreApplication::exit(0); })
+                 wordlist::ProcessLauncher& launcher, std::unique_ptr<SpeechEngine> speechEngine)
+    : ProgramBase(trainer::programTitle, boxes, fileBoxes, launcher),
+      m_speechEngine(std::move(speechEngine))
 {
     if (!m_speechEngine)
         m_speechEngine = std::make_unique<NullSpeechEngine>();
@@ -50,7 +55,7 @@ trainer::Speech& Trainer::speech()
 trainer::setup& Trainer::setup()
 {
     if (!m_setup) {
-        m_setup = std::make_unique<trainer::setup>(speech(), m_boxes);
+        m_setup = std::make_unique<trainer::setup>(speech(), boxes());
         m_setup->saveSettings = [this] { cestnik().uloznastaveni(); };
         m_setup->reloadSettings = [this] { cestnik().nactinastaveni(); };
     }
@@ -62,15 +67,6 @@ wordlist::help& Trainer::help()
     if (!m_help)
         m_help = std::make_unique<wordlist::help>();
     return *m_help;
-}
-
-void Trainer::endProgram()
-{
-    if (m_ending)
-        return;
-    m_ending = true;
-    if (m_endProgramFunction)
-        m_endProgramFunction();
 }
 
 } // namespace trainer

@@ -25,7 +25,7 @@ struct Entry {
 // What the editor's entry reader makes of a dictionary file.
 std::vector<Entry> readEntries(const QString& path)
 {
-    const QString text = wordlist::readDictionaryText(path);
+    const QString text = wordlist::readDictionaryText(path, wordlist::defaultSuiteKey());
     wordlist::ReaderState state(wordlist::CommentRule::FirstChar);
     std::vector<Entry> entries;
     wordlist::LineSplitter lines(text);
@@ -227,7 +227,8 @@ private Q_SLOTS:
         const QString target = dir.filePath(u"list.qvd"_s);
         QVERIFY(writeBytes(sourcePath, source));
         try {
-            importer::importFile(importer::SourceFormat(format), sourcePath, target);
+            importer::importFile(importer::SourceFormat(format), sourcePath, target,
+                                 wordlist::defaultSuiteKey());
             QVERIFY(!fails);
             QVERIFY(QFile::exists(target));
         } catch (const importer::ConversionProblem& problem) {
@@ -275,10 +276,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString target = dir.filePath(u"slova.qvd"_s);
         QStringList lines;
-        importer::importFile(importer::SourceFormat::Csv, source, target, &lines);
+        importer::importFile(importer::SourceFormat::Csv, source, target,
+                             wordlist::defaultSuiteKey(), &lines);
         QCOMPARE(lines.size(), 8);
 
-        const QString text = wordlist::readDictionaryText(target);
+        const QString text = wordlist::readDictionaryText(target, wordlist::defaultSuiteKey());
         QCOMPARE(wordlist::listLessonNames(text), (QStringList{u"Zvířata"_s, u"Slovesa"_s}));
         const std::vector<Entry> expected{
             {u"Zvířata"_s, u"dog"_s, u"pes"_s, u"zvíře"_s},
@@ -289,12 +291,12 @@ private Q_SLOTS:
         QVERIFY(readEntries(target) == expected);
 
         // On disk the text is enciphered with the suite key and ends every line CR LF.
-        const QByteArray plain = wordlist::readDictionaryBytes(target);
+        const QByteArray plain = wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey());
         QVERIFY(plain.endsWith("were\r\n"));
         QCOMPARE(plain.count("\r\n"), 8);
         QVERIFY(readBytes(target) != plain);
         QByteArray enciphered = plain;
-        wordlist::KXOR().EncryptByte(enciphered, wordlist::suiteKey());
+        wordlist::KXOR().EncryptByte(enciphered, wordlist::defaultSuiteKey());
         QCOMPARE(readBytes(target), enciphered);
     }
 
@@ -307,9 +309,10 @@ private Q_SLOTS:
         const QByteArray bytes("-lekce=L\r\ndog=pes (zv\303\255\305\231e)\nx\201y");
         QVERIFY(writeBytes(source, bytes));
         QVERIFY(writeBytes(target, QByteArray(5000, 'z')));
-        importer::importFile(importer::SourceFormat::OldFormat, source, target);
+        importer::importFile(importer::SourceFormat::OldFormat, source, target,
+                             wordlist::defaultSuiteKey());
         QCOMPARE(readBytes(target).size(), bytes.size());
-        QCOMPARE(wordlist::readDictionaryBytes(target), bytes);
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), bytes);
     }
 
     void sourceMayBeTheTarget_data()
@@ -332,8 +335,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(u"list.qvd"_s);
         QVERIFY(writeBytes(path, source));
-        importer::importFile(importer::SourceFormat(format), path, path);
-        QCOMPARE(wordlist::readDictionaryBytes(path), plain);
+        importer::importFile(importer::SourceFormat(format), path, path,
+                             wordlist::defaultSuiteKey());
+        QCOMPARE(wordlist::readDictionaryBytes(path, wordlist::defaultSuiteKey()), plain);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "fakes.h"
 #include "atomicwriter.h"
 #include "codepage.h"
 #include "conversion.h"
@@ -6,6 +7,7 @@
 #include "form1.h"
 #include "importer.h"
 #include "messageboxes.h"
+#include "suitekey.h"
 #include "support/files.h"
 
 #include <QApplication>
@@ -61,14 +63,15 @@ public:
 struct Run {
     Run()
     {
-        owner.setEndFunction([this] { ++ends; });
+        owner.setEndProgramFunction([this] { ++ends; });
     }
     importer::Form1& form() { return owner.form1(); }
     void convert() { form().Command1_Click(); }
 
     Boxes boxes;
     FileBoxes files;
-    importer::Importer owner{boxes, files};
+    wordlist::FakeProcessLauncher launcher;
+    importer::Importer owner{boxes, files, launcher};
     int ends = 0;
 };
 
@@ -197,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(filter, u"Vidadidy Quorvilu (*.qvd)"_s);
         QVERIFY(saveHadCancelError);
         QCOMPARE(sourceDuringSave, source);
-        QCOMPARE(wordlist::readDictionaryBytes(target), windows1250(animalsText.constData()));
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), windows1250(animalsText.constData()));
         QCOMPARE(run.form().list1Lines(),
                  (QStringList{u"-lekce=Zvířata"_s, u"dog=pes]#[zvíře"_s, u"cat=kočka]#["_s}));
         QCOMPARE(run.boxes.shown.size(), size_t(1));
@@ -228,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(run.boxes.shown.front().icon, BoxIcon::Exclamation);
         QCOMPARE(run.boxes.shown.front().buttons, BoxButtons::YesNo);
         QCOMPARE(readBytes(target).size(), bytes.size());
-        QCOMPARE(wordlist::readDictionaryBytes(target), bytes);
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), bytes);
     }
 
     void secondConversionHoldsOnlyItsLines()
@@ -253,7 +256,7 @@ private Q_SLOTS:
         run.convert();
 
         QCOMPARE(secondProposal, m_dir.filePath(u"druhy.qvd"_s));
-        QCOMPARE(wordlist::readDictionaryBytes(target),
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()),
                  windows1250("-lekce=Slovesa\r\nto be=být]#[\r\n"));
         QCOMPARE(run.form().list1Lines(), (QStringList{u"-lekce=Slovesa"_s, u"to be=být]#["_s}));
         QCOMPARE(run.boxes.texts(),
@@ -348,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(run.files.requests.back().kind, wordlist::FileBoxRequest::Kind::Save);
         QCOMPARE(run.boxes.texts(), (QStringList{u"Chcete přepsat soubor stary.qvd ?"_s, success}));
         QCOMPARE(readBytes(kept), QByteArray("old"));
-        QCOMPARE(wordlist::readDictionaryBytes(target), windows1250(animalsText.constData()));
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), windows1250(animalsText.constData()));
     }
 
     void failuresLeaveTheTarget_data()
@@ -410,7 +413,7 @@ private Q_SLOTS:
         Run run;
         run.form().Command2->click();
         QCOMPARE(run.ends, 1);
-        QVERIFY(run.owner.isEnding());
+        QVERIFY(run.owner.ending());
         QVERIFY(run.boxes.shown.empty());
     }
 
@@ -481,7 +484,7 @@ private Q_SLOTS:
 
         QCOMPARE(run.files.requests.size(), size_t(2));
         QCOMPARE(run.boxes.texts(), QStringList{success});
-        QCOMPARE(wordlist::readDictionaryBytes(target), windows1250(animalsText.constData()));
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), windows1250(animalsText.constData()));
     }
 
 private:

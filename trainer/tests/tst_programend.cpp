@@ -1,7 +1,7 @@
 #include "support/testtrainer.h"
 
 #include "cestnik.h"
-#include "speechengine.h"
+#include "support/fakespeechengine.h"
 
 #include <QEventLoop>
 #include <QTest>

@@ -10,11 +10,12 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "fakes.h"
 #include "error.h"
 #include "messageboxes.h"
 #include "setup.h"
 #include "speech.h"
-#include "speechengine.h"
+#include "support/fakespeechengine.h"
 
 using namespace Qt::StringLiterals;
 using trainer::FakeSpeechEngine;

@@ -7,11 +7,12 @@
 #include <QTest>
 #include <QTextToSpeech>
 
+#include "fakes.h"
 #include "error.h"
 #include "messageboxes.h"
 #include "setup.h"
 #include "speech.h"
-#include "speechengine.h"
+#include "support/fakespeechengine.h"
 
 using namespace Qt::StringLiterals;
 using trainer::FakeSpeechEngine;

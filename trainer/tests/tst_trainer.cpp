@@ -76,7 +76,7 @@ void TestTrainerOwner::qtLauncherPassesTheNameAsOneArgument()
     QTemporaryDir folder;
     const QString target = folder.filePath(name);
 
-    trainer::QtProcessLauncher launcher;
+    wordlist::QtProcessLauncher launcher;
     QVERIFY(launcher.startDetached(touch, {target}));
     // The started program made exactly one file, under exactly that name.
     QTRY_VERIFY(QFileInfo::exists(target));

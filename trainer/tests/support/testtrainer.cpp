@@ -2,7 +2,7 @@
 
 #include "codepage.h"
 #include "dictionarytext.h"
-#include "speechengine.h"
+#include "support/fakespeechengine.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,8 @@ QString TestTrainer::writeDictionary(const QString& relativePath, const QString&
 {
     const QString path = m_folder.filePath(relativePath);
     QDir().mkpath(QFileInfo(path).path());
-    wordlist::writeDictionaryFile(path, wordlist::encodeWindows1250OrThrow(plainText));
+    wordlist::writeDictionaryFile(path, wordlist::encodeWindows1250OrThrow(plainText),
+                                  owner->suiteKey());
     return path;
 }
 

@@ -1,9 +1,7 @@
 // A fresh trainer over fakes in its own program folder, for one test.
 #pragma once
 
-#include "filedialog.h"
-#include "messageboxes.h"
-#include "processlauncher.h"
+#include "fakes.h"
 #include "trainer.h"
 
 #include <QStringList>
@@ -29,7 +27,7 @@ struct TestTrainer {
 
     wordlist::FakeMessageBoxes boxes;
     wordlist::FakeFileBoxRunner fileBoxes;
-    trainer::FakeProcessLauncher launcher;
+    wordlist::FakeProcessLauncher launcher;
     int endCalls = 0;
     std::unique_ptr<trainer::Trainer> owner;
 

@@ -1,0 +1,80 @@
+#include <QTest>
+
+#include "numbers.h"
+
+using namespace Qt::StringLiterals;
+
+class TestNumbers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void leadingNumber_data();
+    void leadingNumber();
+    void systemNumberText_data();
+    void systemNumberText();
+};
+
+void TestNumbers::leadingNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << u"4"_s << 4.0;
+    QTest::newRow("fraction") << u"2.5"_s << 2.5;
+    QTest::newRow("leading blanks, trailing unit") << u"   5 s"_s << 5.0;
+    QTest::newRow("decimal comma gives whole part") << u"1,5"_s << 1.0;
+    QTest::newRow("letters") << u"abc"_s << 0.0;
+    QTest::newRow("empty") << QString() << 0.0;
+    QTest::newRow("negative") << u"-3.25"_s << -3.25;
+    QTest::newRow("plus sign") << u"+7"_s << 7.0;
+    QTest::newRow("point first") << u".5"_s << 0.5;
+    QTest::newRow("point last") << u"5."_s << 5.0;
+    QTest::newRow("sign alone") << u"-x"_s << 0.0;
+    QTest::newRow("digits then letters") << u"12abc"_s << 12.0;
+    QTest::newRow("non-ASCII digits are no number") << u"٣"_s << 0.0;
+    QTest::newRow("overflow stays out of range")
+        << QString(400, u'9') << std::numeric_limits<double>::max();
+    QTest::newRow("underflow is zero") << (u"0."_s + QString(400, u'0') + u"1"_s) << 0.0;
+}
+
+void TestNumbers::leadingNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(wordlist::leadingNumber(text), value);
+}
+
+void TestNumbers::systemNumberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("comma");
+    QTest::addColumn<QString>("point");
+    QTest::newRow("whole") << 3.0 << u"3"_s << u"3"_s;
+    QTest::newRow("fraction") << 2.5 << u"2,5"_s << u"2.5"_s;
+    QTest::newRow("no group separator") << 1234567.0 << u"1234567"_s << u"1234567"_s;
+    QTest::newRow("negative") << -3.25 << u"-3,25"_s << u"-3.25"_s;
+    QTest::newRow("negative zero") << -0.0 << u"0"_s << u"0"_s;
+    QTest::newRow("binary noise dropped") << 0.1 + 0.2 << u"0,3"_s << u"0.3"_s;
+    QTest::newRow("small") << 0.000125 << u"0,000125"_s << u"0.000125"_s;
+    QTest::newRow("fifteen significant digits")
+        << 2.0 / 3.0 << u"0,666666666666667"_s << u"0.666666666666667"_s;
+    // No exponent form: read back by the leading-number rule it must give the same number.
+    QTest::newRow("huge") << 1e20 << u"100000000000000000000"_s << u"100000000000000000000"_s;
+    QTest::newRow("huge rounded") << 123456789012345678.0 << u"123456789012346000"_s
+                                  << u"123456789012346000"_s;
+    QTest::newRow("tiny") << -5e-21 << u"-0,000000000000000000005"_s
+                          << u"-0.000000000000000000005"_s;
+    const QString largest = u"179769313486232"_s + QString(294, u'0');
+    QTest::newRow("largest") << std::numeric_limits<double>::max() << largest << largest;
+}
+
+void TestNumbers::systemNumberText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, comma);
+    QFETCH(QString, point);
+    QCOMPARE(wordlist::systemNumberText(value, QLocale(u"cs_CZ"_s)), comma);
+    QCOMPARE(wordlist::systemNumberText(value, QLocale(u"en_US"_s)), point);
+}
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,23 @@
+// Fixtures for the tests of every folder (GUI-free): dictionary files written the way the
+// programs write them, and a folder's listing to prove nothing was left behind.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "suitekey.h"
+
+namespace wordlist::test
+{
+
+// The text in windows-1250, enciphered with the key.
+void writeDictionary(const QString& path, const QString& text,
+                     const QString& key = defaultSuiteKey());
+void writeBytes(const QString& path, const QByteArray& bytes);
+// The file's bytes; empty when it cannot be read.
+QByteArray readBytes(const QString& path);
+// Every entry of the folder, hidden ones too, sorted.
+QStringList folderListing(const QString& folder);
+
+} // namespace wordlist::test

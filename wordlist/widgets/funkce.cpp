@@ -1,0 +1,84 @@
+#include "funkce.h"
+
+#include "dictionarytext.h"
+#include "files.h"
+#include "filedialog.h"
+#include "messageboxes.h"
+#include "textlines.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace wordlist
+{
+
+bool fileexist(const QString& soubor, int msgb, MessageBoxes& boxes)
+{
+    const bool opens = fileOpensForReading(soubor);
+    if (!opens && msgb > 0)
+        boxes.show(u"Chyba, soubor neexistuje !"_s, BoxIcon::Critical, BoxButtons::Ok);
+    return opens;
+}
+
+qint64 dictionaryLineCount(QStringView text, MessageBoxes& boxes)
+{
+    const LineCount count = countDictionaryLines(text);
+    if (!count.isDictionary) {
+        boxes.show(u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s,
+                   BoxIcon::Critical, BoxButtons::Ok);
+        return 0;
+    }
+    return count.lines;
+}
+
+LessonListOutcome loadLessonList(FileDialog& dlg, QComboBox& combo, QWidget& frm, bool noDialog,
+                                 MessageBoxes& boxes, const QString& key)
+{
+    if (!noDialog)
+        dlg.ShowOpen(); // a cancel either throws or leaves the previous file name
+
+    const QString path = dlg.FileName();
+    if (!fileOpensForReading(path))
+        return LessonListOutcome::FileMissing;
+
+    // Read into memory: no deciphered copy ever lands beside the dictionary.
+    const QString text = readDictionaryText(path, key);
+    if (dictionaryLineCount(text, boxes) == 0)
+        return LessonListOutcome::NotDictionary;
+
+    {
+        // An editable box would otherwise report every step of the refill to the window's
+        // lesson checks.
+        const QSignalBlocker blocker(combo);
+        const QString remembered = combo.currentText();
+        combo.clear();
+        combo.clearEditText();
+        const QStringList names = listLessonNames(text);
+        int keep = -1;
+        for (int i = 0; i < names.size(); ++i) {
+            // At the index of the names added so far: file order even if the box sorts.
+            combo.insertItem(i, names.at(i));
+            if (keep < 0 && !remembered.isEmpty() && names.at(i) == remembered)
+                keep = i;
+        }
+        if (keep < 0 && combo.count() > 0)
+            keep = 0;
+        combo.setCurrentIndex(keep);
+    }
+
+    if (auto* zeved = frm.findChild<QLabel*>(u"zeved"_s)) {
+        zeved->setTextFormat(Qt::PlainText);
+        zeved->setText(trimBlanks(dlg.FileTitle()));
+    }
+
+    frm.show();
+    frm.raise();
+    frm.activateWindow();
+    return LessonListOutcome::Shown;
+}
+
+} // namespace wordlist
