@@ -11,6 +11,7 @@
 #include "speech.h"
 #include "tlac.h"
 #include "trainer.h"
+#include "version.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,10 +22,6 @@
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
-
-#ifndef QUORVIL_VERSION
-#define QUORVIL_VERSION ""
-#endif
 
 namespace trainer
 {
@@ -92,15 +89,6 @@ void BackgroundPicture::mouseMoveEvent(QMouseEvent* event)
 {
     Q_EMIT MouseMove();
     QLabel::mouseMoveEvent(event);
-}
-
-QString versionText(const QString& version)
-{
-    const QStringList parts = version.split(u'.');
-    auto part = [&](int i) {
-        return i < parts.size() ? QString::number(parts[i].toInt()) : u"0"_s;
-    };
-    return part(0) + u'.' + part(1) + u'.' + part(3);
 }
 
 PropertyBag storedCaptionProperties(int index)
@@ -191,7 +179,7 @@ cestnik::~cestnik() = default;
 
 void cestnik::Form_Load()
 {
-    ver->setText(versionText(QStringLiteral(QUORVIL_VERSION)));
+    ver->setText(wordlist::versionText(QStringLiteral(QUORVIL_VERSION)));
     // The folder need not exist; the box then opens elsewhere.
     otevritdialog.setInitDir(m_owner.programPath(u"slovníky"_s));
     const QIcon icon = m_owner.nastav().windowIcon();

@@ -56,9 +56,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
-// "2.0.7" for "2.0.0.7": major, minor and revision, the last of the four numbers.
-QString versionText(const QString& version);
-
 // What each hover caption keeps with the window's layout.
 PropertyBag storedCaptionProperties(int index);
 

@@ -59,8 +59,6 @@ class TestCestnik : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void versionText_data();
-    void versionText();
     void startUpState();
     void hoverCaptions_data();
     void hoverCaptions();
@@ -80,28 +78,11 @@ private Q_SLOTS:
     void closingEndsAtOnce();
 };
 
-void TestCestnik::versionText_data()
-{
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("project") << u"2.0.0.7"_s << u"2.0.7"_s;
-    QTest::newRow("many digits") << u"10.12.3.145"_s << u"10.12.145"_s;
-    QTest::newRow("three parts") << u"1.2.3"_s << u"1.2.0"_s;
-}
-
-void TestCestnik::versionText()
-{
-    QFETCH(QString, version);
-    QFETCH(QString, shown);
-    QCOMPARE(trainer::versionText(version), shown);
-}
-
 void TestCestnik::startUpState()
 {
     TestTrainer t;
     cestnik& menu = t.owner->cestnik();
     QCOMPARE(menu.windowTitle(), u"Quorvil"_s);
-    QCOMPARE(menu.ver->text(), trainer::versionText(QStringLiteral(QUORVIL_VERSION)));
     QCOMPARE(menu.ver->text(), u"2.0.7"_s);
     QCOMPARE(menu.forma, QString());
 

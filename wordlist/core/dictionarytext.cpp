@@ -14,11 +14,6 @@ using namespace Qt::StringLiterals;
 namespace wordlist
 {
 
-namespace
-{
-constexpr QLatin1StringView noteMark{"]#["};
-}
-
 QByteArray readDictionaryBytes(const QString& path, const QString& key)
 {
     QByteArray bytes = readWholeFile(path);
@@ -235,20 +230,38 @@ LineCount countDictionaryLines(QStringView text)
     TextLine line;
     while (splitter.next(line)) {
         ++count.lines;
-        if (!count.isDictionary && line.text.contains(u"-lekce="))
+        if (!count.isDictionary && line.text.contains(lessonHeaderToken))
             count.isDictionary = true;
     }
     return count;
 }
 
+bool holdsLessonHeaderToken(QByteArrayView plainBytes)
+{
+    return plainBytes.contains(QByteArrayView(lessonHeaderToken.data(), lessonHeaderToken.size()));
+}
+
+QString headerText(QStringView lessonName)
+{
+    return QString(lessonHeaderToken).append(lessonName);
+}
+
+QString wordText(QStringView foreign, QStringView czech, QStringView note)
+{
+    QString text;
+    text.reserve(foreign.size() + czech.size() + note.size() + 4);
+    text.append(foreign).append(u'=').append(czech).append(noteToken).append(note);
+    return text;
+}
+
 QString headerLine(const QString& lessonName)
 {
-    return u"-lekce="_s + lessonName + crlf;
+    return headerText(lessonName) + crlf;
 }
 
 QString wordLine(const QString& foreign, const QString& czech, const QString& note)
 {
-    return foreign + u'=' + czech + noteMark + note + crlf;
+    return wordText(foreign, czech, note) + crlf;
 }
 
 void DictionaryTextWriter::header(const QString& lessonName)

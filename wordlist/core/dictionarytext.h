@@ -122,7 +122,14 @@ struct LineCount {
 };
 LineCount countDictionaryLines(QStringView text);
 
-// Writers' line forms, each ending CR LF.
+// The tokens of the plain text. A file is a dictionary when some line holds the header token.
+inline constexpr QLatin1StringView lessonHeaderToken{"-lekce="};
+inline constexpr QLatin1StringView noteToken{"]#["};
+bool holdsLessonHeaderToken(QByteArrayView plainBytes);
+
+// Writers' line forms without their line end, and with CR LF.
+QString headerText(QStringView lessonName);
+QString wordText(QStringView foreign, QStringView czech, QStringView note);
 QString headerLine(const QString& lessonName);
 QString wordLine(const QString& foreign, const QString& czech, const QString& note);
 
