@@ -415,6 +415,11 @@ private Q_SLOTS:
         QCOMPARE(run.ends, 1);
         QVERIFY(run.owner.ending());
         QVERIFY(run.boxes.shown.empty());
+        // The end function runs once, however often the program is told to end.
+        run.form().Command2->click();
+        run.form().show();
+        run.form().close();
+        QCOMPARE(run.ends, 1);
     }
 
     void closeBoxEndsTheProgram()

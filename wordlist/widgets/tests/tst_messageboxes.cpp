@@ -1,4 +1,3 @@
-#include "fakes.h"
 #include "messageboxes.h"
 #include "modal.h"
 
@@ -40,49 +39,53 @@ class TestMessageBoxes : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void fakeAnswersWithFirstButton_data()
+    // Every button set as the real box shows it: captions, the default button (which is
+    // also what a box answers when the program does not wait for a choice) and what
+    // Escape answers.
+    void realButtonSets_data()
     {
         QTest::addColumn<BoxButtons>("buttons");
-        QTest::addColumn<BoxAnswer>("answer");
-        QTest::newRow("OK") << BoxButtons::Ok << BoxAnswer::Ok;
-        QTest::newRow("OK, Storno") << BoxButtons::OkCancel << BoxAnswer::Ok;
-        QTest::newRow("Ano, Ne") << BoxButtons::YesNo << BoxAnswer::Yes;
-        QTest::newRow("Ano, Ne, Storno") << BoxButtons::YesNoCancel << BoxAnswer::Yes;
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<BoxAnswer>("defaultAnswer");
+        QTest::addColumn<BoxAnswer>("escapeAnswer");
+        QTest::newRow("OK") << BoxButtons::Ok << QStringList{u"OK"_s} << BoxAnswer::Ok
+                            << BoxAnswer::Ok;
+        QTest::newRow("OK, Storno") << BoxButtons::OkCancel << QStringList{u"OK"_s, u"Storno"_s}
+                                    << BoxAnswer::Ok << BoxAnswer::Cancel;
+        QTest::newRow("Ano, Ne") << BoxButtons::YesNo << QStringList{u"Ano"_s, u"Ne"_s}
+                                 << BoxAnswer::Yes << BoxAnswer::No;
+        QTest::newRow("Ano, Ne, Storno")
+            << BoxButtons::YesNoCancel << QStringList{u"Ano"_s, u"Ne"_s, u"Storno"_s}
+            << BoxAnswer::Yes << BoxAnswer::Cancel;
     }
-    void fakeAnswersWithFirstButton()
+    void realButtonSets()
     {
         QFETCH(BoxButtons, buttons);
-        QFETCH(BoxAnswer, answer);
-        FakeMessageBoxes boxes(u"Didiv"_s);
-        QCOMPARE(boxes.show(u"Otázka"_s, BoxIcon::Question, buttons), answer);
-        QCOMPARE(boxes.shown.size(), size_t(1));
-        QCOMPARE(boxes.shown.front().title, u"Didiv"_s);
-        QCOMPARE(boxes.shown.front().buttons, buttons);
-    }
+        QFETCH(QStringList, captions);
+        QFETCH(BoxAnswer, defaultAnswer);
+        QFETCH(BoxAnswer, escapeAnswer);
+        QCOMPARE(firstAnswer(buttons), defaultAnswer);
 
-    void fakeRecordsAndFollowsScript()
-    {
-        FakeMessageBoxes boxes;
-        boxes.queueAnswer(BoxAnswer::No);
-        boxes.queueInput(u"odpověď"_s);
-        boxes.queueInput(std::nullopt);
+        QtMessageBoxes boxes(u"Didiv"_s);
+        QString defaultCaption;
+        test::whenModal<QMessageBox>([&](QMessageBox* box) {
+            QCOMPARE(box->windowTitle(), u"Didiv"_s);
+            QCOMPARE(captionsOf(box->buttons()), captions);
+            QVERIFY(box->defaultButton());
+            defaultCaption = box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        QCOMPARE(boxes.show(u"Otázka"_s, BoxIcon::Question, buttons), escapeAnswer);
+        QCOMPARE(defaultCaption, captions.front());
 
-        QCOMPARE(boxes.show(u"Přepsat?"_s, BoxIcon::Exclamation, BoxButtons::YesNo, u"Vlastní"_s),
-                 BoxAnswer::No);
-        QCOMPARE(boxes.show(u"Hotovo"_s), BoxAnswer::Ok);
-        QCOMPARE(boxes.texts(), (QStringList{u"Přepsat?"_s, u"Hotovo"_s}));
-        QCOMPARE(boxes.shown.at(0).title, u"Vlastní"_s);
-        QCOMPARE(boxes.shown.at(0).icon, BoxIcon::Exclamation);
-        QCOMPARE(boxes.shown.at(1).title, u"Quorvil"_s);
-
-        QCOMPARE(boxes.input(u"Hledat:"_s, {}, u"pes"_s), std::optional<QString>(u"odpověď"_s));
-        QCOMPARE(boxes.input(u"Hledat:"_s, {}, u"pes"_s), std::optional<QString>());
-        QCOMPARE(boxes.input(u"Hledat:"_s, u"Hledání"_s, u"pes"_s),
-                 std::optional<QString>(u"pes"_s));
-        QCOMPARE(boxes.inputsShown.size(), size_t(3));
-        QCOMPARE(boxes.inputsShown.at(0).title, u"Quorvil"_s);
-        QCOMPARE(boxes.inputsShown.at(2).title, u"Hledání"_s);
-        QCOMPARE(boxes.inputsShown.at(2).initial, u"pes"_s);
+        // A title of its own replaces the program's.
+        QString title;
+        test::whenModal<QMessageBox>([&](QMessageBox* box) {
+            title = box->windowTitle();
+            box->defaultButton()->click();
+        });
+        QCOMPARE(boxes.show(u"Hotovo"_s, BoxIcon::None, buttons, u"Vlastní"_s), defaultAnswer);
+        QCOMPARE(title, u"Vlastní"_s);
     }
 
     void realMessageBox()
