@@ -29,6 +29,9 @@ Speech::Speech(SpeechEngine& engine, QObject* parent) : QObject(parent), m_engin
 {
     connect(&m_engine, &SpeechEngine::stateChanged, this,
             [this](SpeechEngine::State state) { onEngineState(static_cast<int>(state)); });
+    m_startTimer.setSingleShot(true);
+    m_startTimer.setInterval(startTimeoutMs);
+    connect(&m_startTimer, &QTimer::timeout, this, &Speech::startTimedOut);
 }
 
 void Speech::initSpeech(setup& dialog)
@@ -115,7 +118,8 @@ void Speech::speakText(const QString& text)
     if (!m_engine.isAvailable())
         return;
     const QString spoken = textForEngine(text);
-    // The engine's say() interrupts: a text arriving while another is spoken waits its turn.
+    // The engine's say() interrupts: a text arriving while another is spoken, or about to
+    // start, waits its turn.
     if (m_phase != Phase::Idle) {
         m_queue.push_back(spoken);
         return;
@@ -127,25 +131,43 @@ void Speech::stopSpeaking()
 {
     m_queue.clear();
     m_phase = Phase::Idle;
+    m_startTimer.stop();
     m_engine.stop();
 }
 
 void Speech::sayNow(const QString& text)
 {
     m_phase = Phase::Requested;
+    m_startTimer.start();
     m_engine.say(text);
     switch (m_engine.state()) {
     case SpeechEngine::State::Error:
         // The engine cannot speak (no sound device): drop what waits rather than pile it up.
         m_phase = Phase::Idle;
+        m_startTimer.stop();
         m_queue.clear();
         break;
     case SpeechEngine::State::Speaking:
-        if (m_phase == Phase::Requested)
+        if (m_phase == Phase::Requested) {
             m_phase = Phase::Speaking;
+            m_startTimer.stop();
+        }
         break;
     case SpeechEngine::State::Ready:
         break;
+    }
+}
+
+void Speech::startTimedOut()
+{
+    if (m_phase != Phase::Requested)
+        return;
+    m_startTimer.stop();
+    m_phase = Phase::Idle;
+    if (!m_queue.empty()) {
+        const QString next = m_queue.front();
+        m_queue.pop_front();
+        sayNow(next);
     }
 }
 
@@ -153,8 +175,10 @@ void Speech::onEngineState(int value)
 {
     switch (static_cast<SpeechEngine::State>(value)) {
     case SpeechEngine::State::Speaking:
-        if (m_phase == Phase::Requested)
+        if (m_phase == Phase::Requested) {
             m_phase = Phase::Speaking;
+            m_startTimer.stop();
+        }
         break;
     case SpeechEngine::State::Ready:
         // A Ready before our text started is the echo of an earlier stop, not its end.
@@ -169,6 +193,7 @@ void Speech::onEngineState(int value)
         break;
     case SpeechEngine::State::Error:
         m_phase = Phase::Idle;
+        m_startTimer.stop();
         m_queue.clear();
         break;
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
 
 #include "setup.h"
@@ -51,6 +52,12 @@ public:
     SpeechEngine& engine() { return m_engine; }
     int queuedCount() const { return static_cast<int>(m_queue.size()); }
 
+    // The engines report the start of a text late, and never for a text they do not speak (a
+    // blank or unpronounceable one): a text not started by then no longer holds back the next.
+    static constexpr int startTimeoutMs = 1000;
+    // The start timer's handler.
+    void startTimedOut();
+
 private:
     enum class Phase { Idle, Requested, Speaking };
     void sayNow(const QString& text);
@@ -61,6 +68,7 @@ private:
     QPointer<setup> m_dialog;
     std::deque<QString> m_queue;
     Phase m_phase = Phase::Idle;
+    QTimer m_startTimer;
 };
 
 } // namespace trainer

@@ -2,6 +2,9 @@
 
 #include <QTextToSpeech>
 #include <algorithm>
+#include <numeric>
+#include <tuple>
+#include <vector>
 
 #include "numbers.h"
 
@@ -20,20 +23,45 @@ QString VoiceInfo::description() const
     return u"%1 (%2, %3)"_s.arg(name, language, locale.name());
 }
 
-QString preferredEngine(const QStringList& installed)
+QString chooseEngine(const QList<EngineCandidate>& candidates)
 {
-    // flite speaks without any daemon. speechd (the way to espeak-ng's foreign voices) comes
-    // second: with no daemon running it still loads, reports an error and can crash on
-    // destruction, so it must never win over a working engine just by being listed first.
-    static const QStringList preference{u"flite"_s, u"speechd"_s};
-    for (const QString& name : preference) {
-        if (installed.contains(name))
-            return name;
+    const auto works = [](const EngineCandidate& c) {
+        return c.reachedReady && !c.voiceLanguages.isEmpty();
+    };
+    const auto multilingual = [](const EngineCandidate& c) {
+        QList<QLocale::Language> seen;
+        for (QLocale::Language language : c.voiceLanguages) {
+            if (language != QLocale::AnyLanguage && language != QLocale::C &&
+                !seen.contains(language))
+                seen.append(language);
+        }
+        return seen.size() > 1;
+    };
+    // flite speaks English only, so it stays the last resort even though it needs no daemon.
+    const auto rank = [&](const EngineCandidate& c) {
+        return std::tuple(c.name == u"flite"_s, !multilingual(c), c.name);
+    };
+    const EngineCandidate* best = nullptr;
+    for (const EngineCandidate& candidate : candidates) {
+        if (works(candidate) && (!best || rank(candidate) < rank(*best)))
+            best = &candidate;
     }
-    QStringList rest = installed;
-    rest.removeAll(QString());
-    rest.sort();
-    return rest.isEmpty() ? QString() : rest.first();
+    return best ? best->name : QString();
+}
+
+QList<qsizetype> voiceListOrder(const QList<VoiceInfo>& voices, const VoiceInfo& engineDefault)
+{
+    QList<qsizetype> order(voices.size());
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const bool aDefault = voices[a] == engineDefault;
+        const bool bDefault = voices[b] == engineDefault;
+        if (aDefault != bDefault)
+            return aDefault;
+        const QString la = voices[a].locale.name(), lb = voices[b].locale.name();
+        return la != lb ? la < lb : voices[a].name < voices[b].name;
+    });
+    return order;
 }
 
 namespace
@@ -56,11 +84,12 @@ SpeechEngine::State fromQt(QTextToSpeech::State state)
 } // namespace
 
 QtSpeechEngine::QtSpeechEngine(const QString& engine, QObject* parent)
-    : SpeechEngine(parent), m_engineName(engine), m_tts(new QTextToSpeech(engine, this))
+    : SpeechEngine(parent), m_engineName(engine), m_tts(new QTextToSpeech(engine))
 {
     connect(m_tts, &QTextToSpeech::stateChanged, this,
             [this](QTextToSpeech::State state) { Q_EMIT stateChanged(fromQt(state)); });
-    if (m_tts->state() == QTextToSpeech::Error)
+    m_reachedReady = m_tts->state() == QTextToSpeech::Ready;
+    if (!m_reachedReady)
         return;
 
     // Qt lists only the current locale's voices: walk every locale, in a fixed order, and put
@@ -70,37 +99,38 @@ QtSpeechEngine::QtSpeechEngine(const QString& engine, QObject* parent)
     QList<QLocale> locales = m_tts->availableLocales();
     std::sort(locales.begin(), locales.end(),
               [](const QLocale& a, const QLocale& b) { return a.name() < b.name(); });
-    struct Entry {
-        VoiceInfo info;
-        QVoice voice;
-    };
-    QList<Entry> entries;
+    QList<VoiceInfo> infos;
+    QList<QVoice> qtVoices;
     for (const QLocale& locale : locales) {
         m_tts->setLocale(locale);
         for (const QVoice& voice : m_tts->availableVoices()) {
             const VoiceInfo info{voice.name(), locale};
-            const bool known = std::any_of(entries.cbegin(), entries.cend(),
-                                           [&](const Entry& e) { return e.info == info; });
-            if (!known)
-                entries.append({info, voice});
+            if (!infos.contains(info)) {
+                infos.append(info);
+                qtVoices.append(voice);
+            }
         }
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        const QString la = a.info.locale.name(), lb = b.info.locale.name();
-        return la != lb ? la < lb : a.info.name < b.info.name;
-    });
-    for (const Entry& e : entries) {
-        m_voices.append(e.info);
-        m_qtVoices.append(e.voice);
     }
     m_tts->setLocale(startLocale);
     m_tts->setVoice(startVoice);
-    for (qsizetype i = 0; i < m_voices.size(); ++i) {
-        if (m_voices[i].name == startVoice.name() && m_voices[i].locale == startLocale) {
-            m_currentVoice = static_cast<int>(i);
-            break;
-        }
+
+    // The engine's default is the voice it starts with, wherever its locale sorts.
+    VoiceInfo engineDefault{startVoice.name(), startLocale};
+    bool defaultListed = infos.contains(engineDefault);
+    if (!defaultListed) {
+        const auto byName = std::find_if(infos.cbegin(), infos.cend(), [&](const VoiceInfo& v) {
+            return v.name == startVoice.name();
+        });
+        defaultListed = byName != infos.cend();
+        if (defaultListed)
+            engineDefault = *byName;
     }
+    for (qsizetype i : voiceListOrder(infos, engineDefault)) {
+        m_voices.append(infos[i]);
+        m_qtVoices.append(qtVoices[i]);
+    }
+    m_currentVoice = defaultListed ? 0 : -1;
+
     // Until the settings set them, rate and volume stay what the engine starts with.
     m_rate = static_cast<int>(
         std::clamp<std::int64_t>(wordlist::roundHalfEvenToInt(m_tts->rate() * 10.0), -10, 10));
@@ -110,8 +140,15 @@ QtSpeechEngine::QtSpeechEngine(const QString& engine, QObject* parent)
 
 QtSpeechEngine::~QtSpeechEngine()
 {
+    m_tts->disconnect(this);
+    // A failed engine is never destroyed: speech-dispatcher without its daemon reports Error and
+    // has crashed from its own destructor. Deleting it later would run the same destructor, so
+    // it is left to the end of the process, holding no more than a connection that never worked.
+    if (!m_reachedReady || m_tts->state() == QTextToSpeech::Error)
+        return;
     if (m_tts->state() == QTextToSpeech::Speaking)
         m_tts->stop();
+    delete m_tts;
 }
 
 bool QtSpeechEngine::isAvailable() const
@@ -199,13 +236,27 @@ SpeechEngine::State QtSpeechEngine::state() const
     return fromQt(m_tts->state());
 }
 
+EngineCandidate QtSpeechEngine::candidate() const
+{
+    EngineCandidate out{m_engineName, m_reachedReady, {}};
+    for (const VoiceInfo& voice : m_voices)
+        out.voiceLanguages.append(voice.locale.language());
+    return out;
+}
+
 std::unique_ptr<SpeechEngine> createSpeechEngine()
 {
-    const QString name = preferredEngine(QTextToSpeech::availableEngines());
-    if (!name.isEmpty()) {
-        auto engine = std::make_unique<QtSpeechEngine>(name);
-        if (engine->isAvailable() && !engine->voices().isEmpty())
-            return engine;
+    // Whether an engine works shows only once it is started: start each, keep the chosen one.
+    std::vector<std::unique_ptr<QtSpeechEngine>> engines;
+    QList<EngineCandidate> candidates;
+    for (const QString& name : QTextToSpeech::availableEngines()) {
+        engines.push_back(std::make_unique<QtSpeechEngine>(name));
+        candidates.append(engines.back()->candidate());
+    }
+    const QString chosen = chooseEngine(candidates);
+    for (std::unique_ptr<QtSpeechEngine>& engine : engines) {
+        if (!chosen.isEmpty() && engine->engineName() == chosen)
+            return std::move(engine);
     }
     return std::make_unique<NullSpeechEngine>();
 }

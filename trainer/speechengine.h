@@ -1,6 +1,6 @@
 // The text-to-speech engine behind one interface: the Qt engine and a silent one for machines
-// with no engine or no voice (the tests' fake is in tests/support). Rate and volume use the trainer's
-// own scales (-10 to 10, 0 to 100); each engine converts them.
+// with no engine or no voice (the tests' fake is in tests/support). Rate and volume use the
+// trainer's own scales (-10 to 10, 0 to 100); each engine converts them.
 #pragma once
 
 #include <QList>
@@ -60,9 +60,22 @@ Q_SIGNALS:
     void stateChanged(trainer::SpeechEngine::State state);
 };
 
-// The engine to use among those installed, by a fixed preference, never by list order.
-// Empty when none is installed.
-QString preferredEngine(const QStringList& installed);
+// What the start-up learned of one installed engine: whether it reached Ready and the language
+// of each of its voices.
+struct EngineCandidate {
+    QString name;
+    bool reachedReady = false;
+    QList<QLocale::Language> voiceLanguages;
+};
+
+// The engine to use: one that works (reached Ready, offers a voice), preferring one whose voices
+// speak more than one language, so that a learner of any language finds a voice; flite only when
+// nothing else works; then by name, never by list order. Empty when nothing works.
+QString chooseEngine(const QList<EngineCandidate>& candidates);
+
+// The order of the voice list: the engine's own default voice first (it is what the list selects
+// at start), then the rest by locale name and voice name. Indexes into `voices`.
+QList<qsizetype> voiceListOrder(const QList<VoiceInfo>& voices, const VoiceInfo& engineDefault);
 
 class QtSpeechEngine : public SpeechEngine
 {
@@ -87,9 +100,12 @@ public:
     void stop() override;
     State state() const override;
 
+    EngineCandidate candidate() const;
+
 private:
     QString m_engineName;
     QTextToSpeech* m_tts = nullptr;
+    bool m_reachedReady = false;
     QList<VoiceInfo> m_voices;
     QList<QVoice> m_qtVoices;
     int m_currentVoice = -1;
@@ -125,8 +141,7 @@ private:
     int m_volume = 100;
 };
 
-
-// The Qt engine when one is installed and lists a voice, else the silent one.
+// The installed Qt engine that chooseEngine picks, else the silent one.
 std::unique_ptr<SpeechEngine> createSpeechEngine();
 
 } // namespace trainer

@@ -10,8 +10,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "fakes.h"
 #include "error.h"
+#include "fakes.h"
 #include "messageboxes.h"
 #include "setup.h"
 #include "speech.h"
@@ -65,6 +65,7 @@ private Q_SLOTS:
     void refusedVoiceKeepsPrevious();
     void audioOutputFailureKeepsPrevious();
     void voiceTest();
+    void voiceTestSpeaksAfterBlankText();
 };
 
 void TestSetup::startState_data()
@@ -310,7 +311,6 @@ void TestSetup::closingRestoresStoredValues()
     rig.dialog.reloadSettings = [&] {
         ++rig.reloads;
         rig.dialog.rychl->setValue(2);
-        rig.speech.setRate(rig.dialog.rychl->value());
     };
     rig.dialog.show();
     rig.dialog.rychl->setValue(-6);
@@ -377,8 +377,8 @@ void TestSetup::refusedVoiceKeepsPrevious()
 
     dialog.hlas->setCurrentIndex(1);
     Q_EMIT dialog.hlas->activated(1);
-    QCOMPARE(boxes.shown.size(), std::size_t(1));
-    QVERIFY(boxes.shown[0].text.startsWith(u"Při nastavení hlasu došlo k chybě: "_s));
+    QCOMPARE(boxes.texts(),
+             QStringList{u"Při nastavení hlasu došlo k chybě: Hlas číslo 1 není k dispozici."_s});
     QCOMPARE(engine.currentVoice(), 0);
     QCOMPARE(dialog.hlaspamindex, 0);
     QCOMPARE(dialog.hlas->currentIndex(), 0);
@@ -390,9 +390,10 @@ void TestSetup::audioOutputFailureKeepsPrevious()
     rig.engine.setFailOutputChange(true);
     rig.dialog.vystup->setCurrentIndex(1);
     Q_EMIT rig.dialog.vystup->activated(1);
-    QCOMPARE(rig.boxes.shown.size(), std::size_t(1));
-    QVERIFY(rig.boxes.shown[0].text.startsWith(u"Při nastavení audio výstupu došlo k chybě: "_s));
-    QVERIFY(rig.boxes.shown[0].text.size() > 43);
+    QCOMPARE(
+        rig.boxes.texts(),
+        QStringList{
+            u"Při nastavení audio výstupu došlo k chybě: Audio výstup číslo 1 není k dispozici."_s});
     QCOMPARE(rig.boxes.shown[0].icon, wordlist::BoxIcon::None);
     QCOMPARE(rig.engine.currentAudioOutput(), 0);
     QCOMPARE(rig.dialog.vystuppamindex, 0);
@@ -412,6 +413,22 @@ void TestSetup::voiceTest()
     rig.dialog.testovat->click();
     QCOMPARE(rig.engine.said, QStringList{u"dog, hound"_s});
     QCOMPARE(rig.dialog.test->text(), u"dog+hound"_s);
+}
+
+void TestSetup::voiceTestSpeaksAfterBlankText()
+{
+    Rig rig;
+    rig.dialog.Chvysl->setChecked(true);
+    rig.dialog.test->setText(u" "_s);
+    rig.dialog.testovat->click();
+    // The engine never starts a blank text; by the learner's next click its start is overdue.
+    rig.speech.startTimedOut();
+    rig.dialog.test->setText(u"Quorvil"_s);
+    rig.dialog.testovat->click();
+    QCOMPARE(rig.engine.said, (QStringList{u" "_s, u"Quorvil"_s}));
+    rig.engine.finishSpeaking();
+    rig.dialog.testovat->click();
+    QCOMPARE(rig.engine.said, (QStringList{u" "_s, u"Quorvil"_s, u"Quorvil"_s}));
 }
 
 QTEST_MAIN(TestSetup)

@@ -7,21 +7,33 @@
 #include <QTest>
 #include <QTextToSpeech>
 
-#include "fakes.h"
 #include "error.h"
+#include "fakes.h"
 #include "messageboxes.h"
 #include "setup.h"
 #include "speech.h"
 #include "support/fakespeechengine.h"
 
 using namespace Qt::StringLiterals;
+using trainer::EngineCandidate;
 using trainer::FakeSpeechEngine;
 using trainer::Speech;
 using trainer::SpeechEngine;
 using trainer::VoiceInfo;
 
+Q_DECLARE_METATYPE(trainer::EngineCandidate)
+Q_DECLARE_METATYPE(trainer::VoiceInfo)
+
 namespace
 {
+
+EngineCandidate candidate(const QString& name, bool ready, const QStringList& voiceLocales)
+{
+    EngineCandidate out{name, ready, {}};
+    for (const QString& locale : voiceLocales)
+        out.voiceLanguages.append(QLocale(locale).language());
+    return out;
+}
 
 QList<VoiceInfo> threeVoices()
 {
@@ -49,8 +61,12 @@ class TestSpeech : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void preferredEngine_data();
-    void preferredEngine();
+    void chooseEngine_data();
+    void chooseEngine();
+    void voiceListOrder_data();
+    void voiceListOrder();
+    void voiceDescription_data();
+    void voiceDescription();
     void listsEngineVoicesAndOutputs();
     void noEngineAtAll();
     void noAudioOutput();
@@ -58,31 +74,133 @@ private Q_SLOTS:
     void rewritesText();
     void emptyTextTouchesNothing();
     void queuesBehindCurrentText();
+    void unstartedTextDoesNotHoldBackNext_data();
+    void unstartedTextDoesNotHoldBackNext();
+    void startTimerReleasesQueue();
+    void startTimeoutSparesStartedText();
     void stopSpeakingPurgesQueue();
     void staleReadyAfterStopDoesNotSkip();
     void engineErrorAfterSayDropsQueue();
     void rateAndVolume();
     void settersRejectMissingItems();
     void qtEngineWithoutSoundDevice();
+    void qtEngineVoiceOrder();
 };
 
-void TestSpeech::preferredEngine_data()
+void TestSpeech::chooseEngine_data()
 {
-    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QList<EngineCandidate>>("candidates");
     QTest::addColumn<QString>("chosen");
-    QTest::newRow("none") << QStringList{} << QString();
-    QTest::newRow("flite only") << QStringList{u"flite"_s} << u"flite"_s;
-    QTest::newRow("flite listed after speechd")
-        << QStringList{u"speechd"_s, u"flite"_s} << u"flite"_s;
-    QTest::newRow("speechd before unknown") << QStringList{u"zeta"_s, u"speechd"_s} << u"speechd"_s;
-    QTest::newRow("unknown by name, not order") << QStringList{u"zeta"_s, u"alpha"_s} << u"alpha"_s;
+    const EngineCandidate flite = candidate(u"flite"_s, true, {u"en_US"_s, u"en_US"_s});
+    const EngineCandidate speechd =
+        candidate(u"speechd"_s, true, {u"en_GB"_s, u"de_DE"_s, u"cs_CZ"_s, u"fr_FR"_s});
+    const EngineCandidate noDaemon = candidate(u"speechd"_s, false, {});
+
+    QTest::newRow("nothing installed") << QList<EngineCandidate>{} << QString();
+    QTest::newRow("flite alone") << QList<EngineCandidate>{flite} << u"flite"_s;
+    QTest::newRow("speechd with many languages")
+        << QList<EngineCandidate>{flite, speechd} << u"speechd"_s;
+    QTest::newRow("speechd listed first") << QList<EngineCandidate>{speechd, flite} << u"speechd"_s;
+    QTest::newRow("speechd without its daemon")
+        << QList<EngineCandidate>{noDaemon, flite} << u"flite"_s;
+    QTest::newRow("voices of an engine that never got ready")
+        << QList<EngineCandidate>{candidate(u"speechd"_s, false, {u"en_GB"_s, u"de_DE"_s}), flite}
+        << u"flite"_s;
+    QTest::newRow("speechd ready without voices")
+        << QList<EngineCandidate>{candidate(u"speechd"_s, true, {}), flite} << u"flite"_s;
+    QTest::newRow("English-only speechd still before flite")
+        << QList<EngineCandidate>{flite, candidate(u"speechd"_s, true, {u"en_GB"_s})}
+        << u"speechd"_s;
+    QTest::newRow("two English locales are one language")
+        << QList<EngineCandidate>{candidate(u"alpha"_s, true, {u"en_GB"_s, u"en_US"_s}),
+                                  candidate(u"zeta"_s, true, {u"en_US"_s, u"de_DE"_s})}
+        << u"zeta"_s;
+    QTest::newRow("a voice without a language adds none")
+        << QList<EngineCandidate>{candidate(u"alpha"_s, true, {u"C"_s, u"en_US"_s}),
+                                  candidate(u"zeta"_s, true, {u"en_US"_s, u"de_DE"_s})}
+        << u"zeta"_s;
+    QTest::newRow("many languages by name, not order")
+        << QList<EngineCandidate>{candidate(u"zeta"_s, true, {u"en_US"_s, u"de_DE"_s}),
+                                  candidate(u"alpha"_s, true, {u"fr_FR"_s, u"es_ES"_s})}
+        << u"alpha"_s;
+    QTest::newRow("flite last even with many languages")
+        << QList<EngineCandidate>{candidate(u"flite"_s, true, {u"en_US"_s, u"de_DE"_s}),
+                                  candidate(u"zeta"_s, true, {u"en_US"_s})}
+        << u"zeta"_s;
+    QTest::newRow("nothing works")
+        << QList<EngineCandidate>{noDaemon, candidate(u"flite"_s, false, {})} << QString();
+    QTest::newRow("flite without voices")
+        << QList<EngineCandidate>{candidate(u"flite"_s, true, {})} << QString();
 }
 
-void TestSpeech::preferredEngine()
+void TestSpeech::chooseEngine()
 {
-    QFETCH(QStringList, installed);
+    QFETCH(QList<EngineCandidate>, candidates);
     QFETCH(QString, chosen);
-    QCOMPARE(trainer::preferredEngine(installed), chosen);
+    QCOMPARE(trainer::chooseEngine(candidates), chosen);
+}
+
+void TestSpeech::voiceListOrder_data()
+{
+    QTest::addColumn<QList<VoiceInfo>>("voices");
+    QTest::addColumn<VoiceInfo>("engineDefault");
+    QTest::addColumn<QStringList>("listed");
+    const VoiceInfo alan{u"alan"_s, QLocale(u"en_GB"_s)};
+    const VoiceInfo kal{u"kal"_s, QLocale(u"en_US"_s)};
+    const VoiceInfo karl{u"karl"_s, QLocale(u"de_DE"_s)};
+    const VoiceInfo anna{u"anna"_s, QLocale(u"en_US"_s)};
+    const VoiceInfo annaDe{u"anna"_s, QLocale(u"de_DE"_s)};
+    const VoiceInfo afrikaans{u"zulu"_s, QLocale(u"af_ZA"_s)};
+
+    QTest::newRow("no voices") << QList<VoiceInfo>{} << kal << QStringList{};
+    QTest::newRow("default sorts last, listed first")
+        << QList<VoiceInfo>{alan, karl, kal} << kal
+        << QStringList{u"kal en_US"_s, u"karl de_DE"_s, u"alan en_GB"_s};
+    QTest::newRow("default sorts first")
+        << QList<VoiceInfo>{alan, karl, afrikaans} << afrikaans
+        << QStringList{u"zulu af_ZA"_s, u"karl de_DE"_s, u"alan en_GB"_s};
+    QTest::newRow("not the locale that sorts first")
+        << QList<VoiceInfo>{afrikaans, alan, kal} << alan
+        << QStringList{u"alan en_GB"_s, u"zulu af_ZA"_s, u"kal en_US"_s};
+    QTest::newRow("default not listed")
+        << QList<VoiceInfo>{kal, alan, karl} << anna
+        << QStringList{u"karl de_DE"_s, u"alan en_GB"_s, u"kal en_US"_s};
+    QTest::newRow("one name in two locales")
+        << QList<VoiceInfo>{annaDe, kal, anna} << anna
+        << QStringList{u"anna en_US"_s, u"anna de_DE"_s, u"kal en_US"_s};
+    QTest::newRow("same locale by name")
+        << QList<VoiceInfo>{kal, anna, karl} << karl
+        << QStringList{u"karl de_DE"_s, u"anna en_US"_s, u"kal en_US"_s};
+}
+
+void TestSpeech::voiceListOrder()
+{
+    QFETCH(QList<VoiceInfo>, voices);
+    QFETCH(VoiceInfo, engineDefault);
+    QFETCH(QStringList, listed);
+    QStringList shown;
+    for (qsizetype index : trainer::voiceListOrder(voices, engineDefault))
+        shown << voices.at(index).name + u' ' + voices.at(index).locale.name();
+    QCOMPARE(shown, listed);
+}
+
+void TestSpeech::voiceDescription_data()
+{
+    QTest::addColumn<VoiceInfo>("voice");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("British") << VoiceInfo{u"alan"_s, QLocale(u"en_GB"_s)}
+                             << u"alan (British English, en_GB)"_s;
+    QTest::newRow("German") << VoiceInfo{u"karl"_s, QLocale(u"de_DE"_s)}
+                            << u"karl (Deutsch, de_DE)"_s;
+    QTest::newRow("Czech") << VoiceInfo{u"Jan"_s, QLocale(u"cs_CZ"_s)} << u"Jan (čeština, cs_CZ)"_s;
+    QTest::newRow("no locale") << VoiceInfo{u"robot"_s, QLocale::c()} << u"robot"_s;
+}
+
+void TestSpeech::voiceDescription()
+{
+    QFETCH(VoiceInfo, voice);
+    QFETCH(QString, description);
+    QCOMPARE(voice.description(), description);
 }
 
 void TestSpeech::listsEngineVoicesAndOutputs()
@@ -91,14 +209,12 @@ void TestSpeech::listsEngineVoicesAndOutputs()
     engine.setVoice(2);
     Rig rig(engine);
 
-    QCOMPARE(rig.dialog.hlas->count(), 3);
     QStringList shown;
     for (int i = 0; i < rig.dialog.hlas->count(); ++i)
         shown << rig.dialog.hlas->itemText(i);
-    QCOMPARE(shown, rig.speech.voiceDescriptions());
-    // A learner must see which language each voice speaks.
-    QVERIFY(shown[2].startsWith(u"karl"_s));
-    QVERIFY(shown[2].contains(u"de_DE"_s));
+    // In the engine's order; a learner must see which language each voice speaks.
+    QCOMPARE(shown, (QStringList{u"alan (British English, en_GB)"_s,
+                                 u"kal (American English, en_US)"_s, u"karl (Deutsch, de_DE)"_s}));
     QVERIFY(rig.dialog.hlas->isEnabled());
     // Selecting entry 0 applies it.
     QCOMPARE(rig.dialog.hlas->currentIndex(), 0);
@@ -126,7 +242,7 @@ void TestSpeech::noEngineAtAll()
     Rig rig(engine);
 
     QCOMPARE(rig.dialog.hlas->count(), 1);
-    QCOMPARE(rig.dialog.hlas->itemText(0), Speech::noVoiceText());
+    QCOMPARE(rig.dialog.hlas->itemText(0), u"Žádný hlas není k dispozici"_s);
     QVERIFY(!rig.dialog.hlas->isEnabled());
     QCOMPARE(rig.dialog.vystup->count(), 1);
     QCOMPARE(rig.dialog.vystup->itemText(0), u"Žádný audio výstup není k dispozici"_s);
@@ -183,7 +299,6 @@ void TestSpeech::rewritesText()
 
     FakeSpeechEngine engine(threeVoices(), {u"Reproduktory"_s});
     Rig rig(engine);
-    const QString callersText = text;
 
     QGuiApplication::clipboard()->setText(u"before"_s);
     rig.speech.speakText(text);
@@ -195,7 +310,6 @@ void TestSpeech::rewritesText()
     rig.speech.speakText(text);
     QCOMPARE(engine.said, QStringList{spoken});
     QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
-    QCOMPARE(text, callersText);
 }
 
 void TestSpeech::emptyTextTouchesNothing()
@@ -232,6 +346,70 @@ void TestSpeech::queuesBehindCurrentText()
     // Idle again: the next text is spoken at once.
     rig.speech.speakText(u"four"_s);
     QCOMPARE(engine.said.last(), u"four"_s);
+}
+
+void TestSpeech::unstartedTextDoesNotHoldBackNext_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("blank") << u" "_s << u" "_s;
+    QTest::newRow("punctuation") << u"..."_s << u"..."_s;
+    QTest::newRow("alternatives of nothing") << u"+"_s << u", "_s;
+}
+
+void TestSpeech::unstartedTextDoesNotHoldBackNext()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, spoken);
+    FakeSpeechEngine engine(threeVoices(), {u"Reproduktory"_s});
+    Rig rig(engine);
+    rig.spokenMode();
+
+    rig.speech.speakText(text);
+    rig.speech.speakText(u"dog"_s);
+    QCOMPARE(engine.state(), SpeechEngine::State::Ready);
+    rig.speech.startTimedOut();
+    QCOMPARE(engine.said, (QStringList{spoken, u"dog"_s}));
+    QCOMPARE(rig.speech.queuedCount(), 0);
+
+    // The queue works as before behind the text that did start.
+    rig.speech.speakText(u"cat"_s);
+    QCOMPARE(rig.speech.queuedCount(), 1);
+    engine.finishSpeaking();
+    QCOMPARE(engine.said, (QStringList{spoken, u"dog"_s, u"cat"_s}));
+
+    // An unstarted text with nothing behind it: the next one goes to the engine at once.
+    engine.finishSpeaking();
+    rig.speech.speakText(text);
+    rig.speech.startTimedOut();
+    rig.speech.speakText(u"mouse"_s);
+    QCOMPARE(engine.said.last(), u"mouse"_s);
+    QCOMPARE(engine.state(), SpeechEngine::State::Speaking);
+}
+
+void TestSpeech::startTimerReleasesQueue()
+{
+    FakeSpeechEngine engine(threeVoices(), {u"Reproduktory"_s});
+    Rig rig(engine);
+    rig.spokenMode();
+    rig.speech.speakText(u" "_s);
+    rig.speech.speakText(u"dog"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(engine.said, (QStringList{u" "_s, u"dog"_s}),
+                              Speech::startTimeoutMs * 5);
+}
+
+void TestSpeech::startTimeoutSparesStartedText()
+{
+    FakeSpeechEngine engine(threeVoices(), {u"Reproduktory"_s});
+    Rig rig(engine);
+    rig.spokenMode();
+    rig.speech.speakText(u"one"_s);
+    rig.speech.speakText(u"two"_s);
+    rig.speech.startTimedOut();
+    QCOMPARE(engine.said, QStringList{u"one"_s});
+    QCOMPARE(rig.speech.queuedCount(), 1);
+    engine.finishSpeaking();
+    QCOMPARE(engine.said, (QStringList{u"one"_s, u"two"_s}));
 }
 
 void TestSpeech::stopSpeakingPurgesQueue()
@@ -343,16 +521,6 @@ void TestSpeech::qtEngineWithoutSoundDevice()
     Rig rig(*engine);
     QVERIFY(rig.dialog.hlas->count() >= 1);
     QCOMPARE(rig.dialog.vystup->count(), 1);
-    if (engine->isAvailable()) {
-        const QList<VoiceInfo> voices = engine->voices();
-        QVERIFY(!voices.isEmpty());
-        for (qsizetype i = 1; i < voices.size(); ++i) {
-            const auto before = std::make_pair(voices[i - 1].locale.name(), voices[i - 1].name);
-            const auto after = std::make_pair(voices[i].locale.name(), voices[i].name);
-            QVERIFY(before < after);
-        }
-        QCOMPARE(engine->voices(), voices);
-    }
     rig.spokenMode();
     rig.dialog.rychl->setValue(3);
     rig.speech.speakText(u"hello"_s);
@@ -363,6 +531,39 @@ void TestSpeech::qtEngineWithoutSoundDevice()
     rig.speech.stopSpeaking();
     QTest::qWait(100);
     QVERIFY(rig.boxes.shown.empty());
+}
+
+void TestSpeech::qtEngineVoiceOrder()
+{
+    // Last: flite's engines share their voices, and one destroyed pulls them from under
+    // another that speaks.
+    QList<VoiceInfo> voices;
+    QString name;
+    {
+        const std::unique_ptr<SpeechEngine> engine = trainer::createSpeechEngine();
+        if (!engine->isAvailable())
+            QSKIP("No speech engine works on this machine.");
+        voices = engine->voices();
+        name = engine->engineName();
+        QCOMPARE(engine->currentVoice(), 0);
+    }
+    QVERIFY(!voices.isEmpty());
+    QVERIFY(QTextToSpeech::availableEngines().contains(name));
+    {
+        // Entry 0, which the list selects, is the voice the engine starts with.
+        const QTextToSpeech reference(name);
+        QCOMPARE(voices[0].name, reference.voice().name());
+        QCOMPARE(voices[0].locale, reference.locale());
+    }
+    for (qsizetype i = 2; i < voices.size(); ++i) {
+        const auto before = std::make_pair(voices[i - 1].locale.name(), voices[i - 1].name);
+        const auto after = std::make_pair(voices[i].locale.name(), voices[i].name);
+        QVERIFY(before < after);
+    }
+    // The same list every time the engine starts.
+    const std::unique_ptr<SpeechEngine> again = trainer::createSpeechEngine();
+    QCOMPARE(again->engineName(), name);
+    QCOMPARE(again->voices(), voices);
 }
 
 QTEST_MAIN(TestSpeech)

@@ -1,6 +1,7 @@
 #include "support/fakespeechengine.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace trainer
 {
@@ -34,6 +35,9 @@ void FakeSpeechEngine::say(const QString& text)
         changeState(State::Error);
         return;
     }
+    // A real engine starts nothing for a text with nothing to pronounce, and reports nothing.
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return;
     changeState(State::Speaking);
     if (m_failAfterSay) {
         QTimer::singleShot(0, this, [this] { changeState(State::Error); });

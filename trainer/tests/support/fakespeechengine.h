@@ -7,8 +7,9 @@ namespace trainer
 {
 
 // Scripted voices and outputs; records what it was asked to say. Speaking lasts until the test
-// calls finishSpeaking(); with failAfterSay it turns to Error from the event loop after say(),
-// as Qt's engines do with no sound device.
+// calls finishSpeaking(); a text without a letter or digit never starts, the engine stays Ready;
+// with failAfterSay it turns to Error from the event loop after say(), as Qt's engines do with
+// no sound device.
 class FakeSpeechEngine : public SpeechEngine
 {
     Q_OBJECT
