@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "controls.h"
 #include "conversion.h"
 #include "error.h"
 #include "funkce.h"
@@ -24,20 +25,9 @@ namespace importer
 namespace
 {
 
-// Twips at 15 per pixel.
-constexpr int windowWidth = 5955 / 15;
-constexpr int windowHeight = 3480 / 15;
-
 const QString failureText = u"Vidadid se nepodařilo převést!"_s;
 const QString successText = u"Vidadid byl úspěšně importován do formátu .qvd"_s;
 const QString targetFilter = u"Vidadidy Quorvilu (*.qvd)"_s;
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
 
 } // namespace
 
@@ -48,35 +38,31 @@ Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(windowWidth, windowHeight);
+    setFixedSize(wordlist::twipsToPixels(5955), wordlist::twipsToPixels(3480));
     setSizeGripEnabled(false);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(u"Image1"_s);
+    Image1 = wordlist::makeNamed<QLabel>(this, u"Image1"_s);
     Image1->setPixmap(QPixmap(u":/art/importer_banner.png"_s));
-    Image1->setGeometry(0, 0, 6045 / 15, 795 / 15);
+    Image1->setGeometry(wordlist::twipsRect(0, 0, 6045, 795));
 
-    Label2 = plainLabel(u"Zvolte vstupní formát souboru, který chcete převést :"_s, this);
-    Label2->setObjectName(u"Label2"_s);
+    Label2 = wordlist::plainLabel(this, u"Label2"_s,
+                                  u"Zvolte vstupní formát souboru, který chcete převést :"_s);
     Label2->setGeometry(10, 60, 380, 18);
 
-    Option1 = new QRadioButton(u".csv"_s, this);
-    Option1->setObjectName(u"Option1"_s);
+    Option1 = wordlist::makeNamed<QRadioButton>(this, u"Option1"_s, u".csv"_s);
     Option1->setGeometry(24, 81, 90, 20);
     Option1->setChecked(true);
 
-    Option2 = new QRadioButton(u".txt (starý formát Quorvilu)"_s, this);
-    Option2->setObjectName(u"Option2"_s);
+    Option2 =
+        wordlist::makeNamed<QRadioButton>(this, u"Option2"_s, u".txt (starý formát Quorvilu)"_s);
     Option2->setGeometry(120, 81, 270, 20);
 
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(u"Frame1"_s);
+    Frame1 = wordlist::makeNamed<QGroupBox>(this, u"Frame1"_s);
     Frame1->setGeometry(8, 108, 270, 104);
 
-    Label1 = plainLabel(
-        u"Chcete-li naimportovat do formátu Quorvilu vlasní slovníky, vytvořené    v excelu a v podobných programech, postupujte podle pokynů uvedených v nápovědě k programu."_s,
-        Frame1);
-    Label1->setObjectName(u"Label1"_s);
+    Label1 = wordlist::plainLabel(
+        Frame1, u"Label1"_s,
+        u"Chcete-li naimportovat do formátu Quorvilu vlasní slovníky, vytvořené    v excelu a v podobných programech, postupujte podle pokynů uvedených v nápovědě k programu."_s);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(8, 8, 254, 90);
@@ -84,18 +70,15 @@ Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     hint.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Label1->setPalette(hint);
 
-    Command1 = new QPushButton(u"Převést..."_s, this);
-    Command1->setObjectName(u"Command1"_s);
+    Command1 = wordlist::makeNamed<QPushButton>(this, u"Command1"_s, u"Převést..."_s);
     Command1->setGeometry(290, 120, 98, 28);
     Command1->setDefault(true);
 
-    Command2 = new QPushButton(u"Zavřít"_s, this);
-    Command2->setObjectName(u"Command2"_s);
+    Command2 = wordlist::makeNamed<QPushButton>(this, u"Command2"_s, u"Zavřít"_s);
     Command2->setGeometry(290, 158, 98, 28);
 
     m_list1Model = new QStringListModel(this);
-    List1 = new QListView(this);
-    List1->setObjectName(u"List1"_s);
+    List1 = wordlist::makeNamed<QListView>(this, u"List1"_s);
     List1->setModel(m_list1Model);
     List1->hide();
 
@@ -184,8 +167,7 @@ void Form1::save()
     m_list1Model->setStringList({});
     QStringList lines;
     const auto show = qScopeGuard([&] { m_list1Model->setStringList(lines); });
-    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(),
-               &lines);
+    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(), &lines);
 }
 
 QString Form1::zpracuj(const QString& str)

@@ -1,5 +1,6 @@
 #include "cestnik.h"
 
+#include "controls.h"
 #include "error.h"
 #include "funkce.h"
 #include "help.h"
@@ -161,9 +162,7 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
         tlac[i] = caption;
     }
 
-    ver = new QLabel(this);
-    ver->setObjectName(u"ver"_s);
-    ver->setTextFormat(Qt::PlainText);
+    ver = wordlist::plainLabel(this, u"ver"_s);
     ver->setGeometry(12, height() - 26, 200, 18);
     QPalette grey = ver->palette();
     grey.setColor(QPalette::WindowText, QColor(128, 128, 128));

@@ -1,5 +1,6 @@
 #include "nastav.h"
 
+#include "controls.h"
 #include "trainer.h"
 
 #include <QComboBox>
@@ -18,34 +19,10 @@ namespace trainer
 namespace
 {
 
-QLabel* textLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
-// Typed texts must stay exactly as typed: the lesson and mode checks compare them with the
-// list, so the box neither adds them to the list nor completes them.
-QComboBox* textCombo(QWidget* parent, const QString& name, const QRect& geometry)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setDuplicatesEnabled(true);
-    combo->setGeometry(geometry);
-    return combo;
-}
-
 QLabel* pictureLabel(QWidget* parent, const QString& name, const QString& resource,
                      const QRect& geometry)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* label = wordlist::makeNamed<QLabel>(parent, name);
     label->setGeometry(geometry);
     label->setScaledContents(true);
     const QPixmap pixmap(resource);
@@ -74,44 +51,41 @@ nastav::nastav(Trainer& owner, QWidget* parent) : QWidget(parent, Qt::Window), m
     zk = pictureLabel(this, u"zk"_s, u":/art/icon.png"_s, QRect(16, 16, 64, 64));
     uc = pictureLabel(this, u"uc"_s, u":/art/learn.png"_s, QRect(16, 16, 64, 64));
 
-    zeved = textLabel(this, u"zeved"_s, QString(), QRect(96, 16, 308, 20));
+    zeved = wordlist::plainLabel(this, u"zeved"_s);
+    zeved->setGeometry(96, 16, 308, 20);
     QFont bold = zeved->font();
     bold.setBold(true);
     zeved->setFont(bold);
 
-    Label1 = textLabel(this, u"Label1"_s, u"Lekce"_s, QRect(96, 44, 308, 18));
-    vyber = textCombo(this, u"vyber"_s, QRect(96, 62, 308, 26));
+    Label1 = wordlist::plainLabel(this, u"Label1"_s, u"Lekce"_s);
+    Label1->setGeometry(96, 44, 308, 18);
+    vyber = wordlist::listComboBox(this, u"vyber"_s);
+    vyber->setGeometry(96, 62, 308, 26);
 
-    Label2 = textLabel(this, u"Label2"_s, u"Forma zkoušení"_s, QRect(96, 96, 308, 18));
-    forma = textCombo(this, u"forma"_s, QRect(96, 114, 308, 26));
-    {
-        const QSignalBlocker block(forma);
-        forma->addItems(modes());
-        forma->setCurrentIndex(-1);
-        forma->setEditText(u"vypisovat odpovědi"_s);
-    }
+    Label2 = wordlist::plainLabel(this, u"Label2"_s, u"Forma zkoušení"_s);
+    Label2->setGeometry(96, 96, 308, 18);
+    forma = wordlist::listComboBox(this, u"forma"_s);
+    forma->setGeometry(96, 114, 308, 26);
+    wordlist::fillComboBox(*forma, modes(), u"vypisovat odpovědi"_s);
 
-    Label4 = textLabel(this, u"Label4"_s, u" Směr zkoušení"_s, QRect(16, 152, 180, 18));
-    zces = new QRadioButton(u"z češtiny"_s, this);
-    zces->setObjectName(u"zces"_s);
+    Label4 = wordlist::plainLabel(this, u"Label4"_s, u" Směr zkoušení"_s);
+    Label4->setGeometry(16, 152, 180, 18);
+    zces = wordlist::makeNamed<QRadioButton>(this, u"zces"_s, u"z češtiny"_s);
     zces->setGeometry(24, 172, 170, 22);
     zces->setChecked(true);
-    doces = new QRadioButton(u"do češtiny"_s, this);
-    doces->setObjectName(u"doces"_s);
+    doces = wordlist::makeNamed<QRadioButton>(this, u"doces"_s, u"do češtiny"_s);
     doces->setGeometry(24, 194, 170, 22);
 
-    Label3 = textLabel(this, u"Label3"_s, u"Počet opakování slovíčka"_s, QRect(224, 152, 180, 18));
-    opak = new QLineEdit(u"1"_s, this);
-    opak->setObjectName(u"opak"_s);
+    Label3 = wordlist::plainLabel(this, u"Label3"_s, u"Počet opakování slovíčka"_s);
+    Label3->setGeometry(224, 152, 180, 18);
+    opak = wordlist::makeNamed<QLineEdit>(this, u"opak"_s, u"1"_s);
     opak->setGeometry(224, 172, 60, 24);
 
-    zkouset = new QPushButton(u"Zkoušet"_s, this);
-    zkouset->setObjectName(u"zkouset"_s);
+    zkouset = wordlist::makeNamed<QPushButton>(this, u"zkouset"_s, u"Zkoušet"_s);
     zkouset->setGeometry(96, 222, 150, 28);
     connect(zkouset, &QPushButton::clicked, this, &nastav::zkouset_Click);
 
-    zavrit = new QPushButton(u"Zavřít"_s, this);
-    zavrit->setObjectName(u"zavrit"_s);
+    zavrit = wordlist::makeNamed<QPushButton>(this, u"zavrit"_s, u"Zavřít"_s);
     zavrit->setGeometry(254, 222, 150, 28);
     connect(zavrit, &QPushButton::clicked, this, &nastav::zavrit_Click);
 }

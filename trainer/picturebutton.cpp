@@ -1,6 +1,6 @@
 #include "picturebutton.h"
 
-#include "numbers.h"
+#include "controls.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -35,21 +35,9 @@ QColor resolveColor(OleColor color, const QPalette& palette)
     }
 }
 
-int twipsToPixels(int twips)
-{
-    return int(wordlist::roundHalfEvenToInt(double(twips) / twipsPerPixel));
-}
-
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 QLabel* imagePart(QWidget* parent, const QString& name, const QRect& geometry)
 {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
+    auto* label = wordlist::makeNamed<QLabel>(parent, name);
     label->setGeometry(geometry);
     label->setScaledContents(true);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -58,9 +46,7 @@ QLabel* imagePart(QWidget* parent, const QString& name, const QRect& geometry)
 
 QLabel* captionPart(QWidget* parent, const QString& text, const QRect& geometry, qreal pointSize)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(u"l1"_s);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = wordlist::plainLabel(parent, u"l1"_s, text);
     label->setGeometry(geometry);
     label->setWordWrap(true);
     label->setAttribute(Qt::WA_TranslucentBackground);
@@ -136,8 +122,8 @@ void ClickArea::mouseMoveEvent(QMouseEvent* event)
     if (event->modifiers() & Qt::AltModifier)
         shift |= 4;
     const QPointF pos = event->position();
-    Q_EMIT mouseMoved(button, shift, float(pos.x() * twipsPerPixel),
-                      float(pos.y() * twipsPerPixel));
+    Q_EMIT mouseMoved(button, shift, float(wordlist::pixelsToTwips(pos.x())),
+                      float(wordlist::pixelsToTwips(pos.y())));
 }
 
 PictureButton::PictureButton(QWidget* parent)

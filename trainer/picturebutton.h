@@ -1,6 +1,6 @@
-// What the two picture-button controls share: colours that may name a system colour,
-// layout in twips, the transparent click area in front, the caption font, and the common
-// base with the properties, the painting and the stored-property pieces.
+// What the two picture-button controls share: colours that may name a system colour, the
+// transparent click area in front, the caption font, and the common base with the
+// properties, the painting and the stored-property pieces.
 #pragma once
 
 #include "propertybag.h"
@@ -38,10 +38,6 @@ constexpr bool isSystemColor(OleColor c)
 }
 
 QColor resolveColor(OleColor color, const QPalette& palette);
-
-inline constexpr int twipsPerPixel = 15;
-int twipsToPixels(int twips);
-QRect twipsRect(int left, int top, int width, int height);
 
 // An image part: it shows its picture scaled to its place and lets the pointer through.
 QLabel* imagePart(QWidget* parent, const QString& name, const QRect& geometry);

@@ -1,5 +1,7 @@
 #include "tlac.h"
 
+#include "controls.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -10,19 +12,18 @@ namespace trainer
 tlac::tlac(QWidget* parent) : PictureButton(parent)
 {
     // Created back to front, so each part lies in front of the one before.
-    i1 = imagePart(this, u"i1"_s, twipsRect(0, 0, 1965, 555));
-    i2 = imagePart(this, u"i2"_s, twipsRect(1930, 0, 555, 555));
+    i1 = imagePart(this, u"i1"_s, wordlist::twipsRect(0, 0, 1965, 555));
+    i2 = imagePart(this, u"i2"_s, wordlist::twipsRect(1930, 0, 555, 555));
 
     // A caption longer than the strip wraps onto the next line, as the menu's longer ones do.
-    l1 = captionPart(this, u"Zadejte text"_s, twipsRect(120, 0, 1815, 615), 8.25);
+    l1 = captionPart(this, u"Zadejte text"_s, wordlist::twipsRect(120, 0, 1815, 615), 8.25);
     l1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    Ic = new ClickArea(this);
-    Ic->setObjectName(u"Ic"_s);
-    Ic->setGeometry(twipsRect(0, 0, 2535, 615));
+    Ic = wordlist::makeNamed<ClickArea>(this, u"Ic"_s);
+    Ic->setGeometry(wordlist::twipsRect(0, 0, 2535, 615));
     connect(Ic, &ClickArea::clicked, this, &tlac::Ic_Click);
 
-    resize(twipsToPixels(2490), twipsToPixels(555));
+    resize(wordlist::twipsToPixels(2490), wordlist::twipsToPixels(555));
     applyCaptionColor();
 }
 

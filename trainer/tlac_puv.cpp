@@ -1,5 +1,7 @@
 #include "tlac_puv.h"
 
+#include "controls.h"
+
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
@@ -10,20 +12,19 @@ namespace trainer
 tlac_puv::tlac_puv(QWidget* parent) : PictureButton(parent)
 {
     // Created back to front, so each part lies in front of the one before.
-    l1 = captionPart(this, u"Zkoušení"_s, twipsRect(600, 120, 1455, 255), 11.25);
+    l1 = captionPart(this, u"Zkoušení"_s, wordlist::twipsRect(600, 120, 1455, 255), 11.25);
 
-    i1 = imagePart(this, u"i1"_s, twipsRect(0, 0, 525, 525));
-    i2 = imagePart(this, u"i2"_s, twipsRect(0, 0, 525, 525));
+    i1 = imagePart(this, u"i1"_s, wordlist::twipsRect(0, 0, 525, 525));
+    i2 = imagePart(this, u"i2"_s, wordlist::twipsRect(0, 0, 525, 525));
     i2->hide();
 
-    ic = new ClickArea(this);
-    ic->setObjectName(u"ic"_s);
-    ic->setGeometry(twipsRect(0, 0, 2055, 615));
+    ic = wordlist::makeNamed<ClickArea>(this, u"ic"_s);
+    ic->setGeometry(wordlist::twipsRect(0, 0, 2055, 615));
     connect(ic, &ClickArea::clicked, this, &tlac_puv::Click);
     connect(ic, &ClickArea::doubleClicked, this, &tlac_puv::DblClick);
     connect(ic, &ClickArea::mouseMoved, this, &tlac_puv::MouseMove);
 
-    resize(twipsToPixels(2085), twipsToPixels(600));
+    resize(wordlist::twipsToPixels(2085), wordlist::twipsToPixels(600));
     applyCaptionColor();
 }
 

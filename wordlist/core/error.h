@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <exception>
+#include <stdexcept>
 
 namespace wordlist
 {
@@ -47,6 +48,14 @@ public:
 
 private:
     int m_line;
+};
+
+// A fault of the calling code (an index out of range, a value no caller may pass). It is no
+// Error on purpose: a handler of a learner's failures must never swallow a bug.
+class ProgrammingError : public std::logic_error
+{
+public:
+    explicit ProgrammingError(const QString& what) : std::logic_error(what.toStdString()) {}
 };
 
 } // namespace wordlist

@@ -40,19 +40,14 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent), m_model(new GridModel
 
 Grid::~Grid() = default;
 
-int Grid::toPixels(int twips)
-{
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
-}
-
 int Grid::colPixels(int col) const
 {
-    return toPixels(m_model->ColWidth(col));
+    return twipsToPixels(m_model->ColWidth(col));
 }
 
 int Grid::rowPixels(int row) const
 {
-    return toPixels(m_model->RowHeight(row));
+    return twipsToPixels(m_model->RowHeight(row));
 }
 
 int Grid::fixedWidth() const
@@ -166,28 +161,28 @@ int Grid::CellLeft() const
 {
     if (m_model->Row() >= Rows() || m_model->Col() >= Cols())
         return 0;
-    return cellRect(Row(), Col()).x() * twipsPerPixel;
+    return pixelsToTwips(cellRect(Row(), Col()).x());
 }
 
 int Grid::CellTop() const
 {
     if (m_model->Row() >= Rows() || m_model->Col() >= Cols())
         return 0;
-    return cellRect(Row(), Col()).y() * twipsPerPixel;
+    return pixelsToTwips(cellRect(Row(), Col()).y());
 }
 
 int Grid::CellWidth() const
 {
     if (m_model->Col() >= Cols())
         return 0;
-    return colPixels(Col()) * twipsPerPixel;
+    return pixelsToTwips(colPixels(Col()));
 }
 
 int Grid::CellHeight() const
 {
     if (m_model->Row() >= Rows())
         return 0;
-    return rowPixels(Row()) * twipsPerPixel;
+    return pixelsToTwips(rowPixels(Row()));
 }
 
 int Grid::maxTopRow() const
@@ -235,8 +230,9 @@ void Grid::updateScrollBars()
         const QSignalBlocker horizontal(horizontalScrollBar());
         verticalScrollBar()->setRange(m_model->FixedRows(), maxTop);
         horizontalScrollBar()->setRange(m_model->FixedCols(), maxLeft);
-        const int rowStep = std::max(1, (viewport()->height() - fixedHeight()) /
-                                            std::max(1, toPixels(m_model->defaultRowHeight())));
+        const int rowStep =
+            std::max(1, (viewport()->height() - fixedHeight()) /
+                            std::max(1, twipsToPixels(m_model->defaultRowHeight())));
         verticalScrollBar()->setPageStep(rowStep);
         horizontalScrollBar()->setPageStep(1);
     }
@@ -524,9 +520,10 @@ void Grid::mousePressEvent(QMouseEvent* event)
     if (!hasFocus())
         setFocus(Qt::MouseFocusReason);
     pressAt(event);
-    const QPointF pos = event->position() + QPointF(viewport()->pos());
-    Q_EMIT MouseDown(event->button(), event->modifiers(), pos.x() * twipsPerPixel,
-                     pos.y() * twipsPerPixel);
+    // Mouse events come in the cell area's coordinates.
+    const QPointF pos = event->position();
+    Q_EMIT MouseDown(event->button(), event->modifiers(), pixelsToTwips(pos.x()),
+                     pixelsToTwips(pos.y()));
 }
 
 void Grid::mouseMoveEvent(QMouseEvent* event)
@@ -537,9 +534,9 @@ void Grid::mouseMoveEvent(QMouseEvent* event)
         m_model->setRowSel(m_mouseRow);
         m_model->setColSel(m_mouseCol);
     }
-    const QPointF pos = event->position() + QPointF(viewport()->pos());
-    Q_EMIT MouseMove(event->buttons(), event->modifiers(), pos.x() * twipsPerPixel,
-                     pos.y() * twipsPerPixel);
+    const QPointF pos = event->position();
+    Q_EMIT MouseMove(event->buttons(), event->modifiers(), pixelsToTwips(pos.x()),
+                     pixelsToTwips(pos.y()));
 }
 
 void Grid::mouseReleaseEvent(QMouseEvent* event)
@@ -611,9 +608,15 @@ void Grid::moveByKey(int key, Qt::KeyboardModifiers modifiers)
     }
 }
 
+bool Grid::focusNextPrevChild(bool)
+{
+    // Tab and Shift+Tab are keys of the grid: Qt then hands them to keyPressEvent.
+    return false;
+}
+
 void Grid::keyPressEvent(QKeyEvent* event)
 {
-    int code = event->key();
+    int code = keyDownCode(event->key());
     Q_EMIT KeyDown(code, event->modifiers());
     if (code == 0 && event->key() != 0)
         return;
@@ -630,6 +633,12 @@ void Grid::keyPressEvent(QKeyEvent* event)
         return;
     case Qt::Key_Delete:
         return;
+    case Qt::Key_Tab: {
+        // Shift+Tab brings no text on every platform.
+        int keyAscii = '\t';
+        Q_EMIT KeyPress(keyAscii);
+        return;
+    }
     default:
         break;
     }

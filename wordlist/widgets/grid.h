@@ -4,18 +4,24 @@
 // keys into the current cell, the selection and the events the windows handle.
 //
 // Every member of the model is reachable here under the same name; the model itself is
-// model(). Positions (CellLeft, MouseMove) are twips in the grid's own coordinates.
+// model(). Positions are twips: CellLeft and CellTop from the grid's own corner, so a control
+// placed at the grid's position plus them lies on the cell; MouseDown and MouseMove from the
+// corner of the cell area inside the frame, where the sums of the column widths and row
+// heights hold exactly.
 //
 // Keys: KeyDown comes first, with the Qt key code; a handler that sets it to 0 keeps the
 // grid from acting on it. The arrows, Page Up/Down, Home and End then move the current cell
 // within the data cells (with Shift they extend the selection). Then KeyPress comes once per
-// typed character, with its Unicode code (13 Enter, 9 Tab, 8 Backspace, 27 Esc).
+// typed character, with its Unicode code (13 Enter, 9 Tab, 8 Backspace, 27 Esc). Tab and
+// Shift+Tab are keys of the grid, not focus moves: KeyDown sees Tab (with Shift), then
+// KeyPress 9.
 //
 // Mouse: a left press on a data cell makes it current (with Shift it extends the selection),
 // a press on a fixed cell moves nothing; then MouseDown fires. MouseRow and MouseCol give the
 // cell under the pointer at the last mouse event, -1 where there is none.
 #pragma once
 
+#include "controls.h"
 #include "gridmodel.h"
 
 #include <QAbstractScrollArea>
@@ -151,6 +157,7 @@ Q_SIGNALS:
     void Scroll();
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -164,7 +171,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    static int toPixels(int twips);
     int colPixels(int col) const;
     int rowPixels(int row) const;
     int fixedWidth() const;

@@ -1,5 +1,6 @@
 #include "gridmodel.h"
 
+#include "controls.h"
 #include "error.h"
 
 #include <QCollator>
@@ -29,7 +30,7 @@ QString defaultFontFamily()
 
 [[noreturn]] void badValue(const QString& what, int value)
 {
-    throw Error(u"Mřížka: neplatná hodnota %1 (%2)."_s.arg(what).arg(value));
+    throw ProgrammingError(u"Mřížka: neplatná hodnota %1 (%2)."_s.arg(what).arg(value));
 }
 
 bool isNumericText(const QString& text)

@@ -10,7 +10,8 @@
 // Colours are QColor. An invalid QColor means "none": CellBackColor() is invalid for a
 // cell without its own background, and setCellBackColor(QColor()) takes it away again.
 //
-// An index or value out of range throws wordlist::Error: it is a fault of the calling code.
+// An index or value out of range throws wordlist::ProgrammingError, never a wordlist::Error:
+// it is a fault of the calling code, not a failure a handler may report and go on from.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -25,9 +26,6 @@
 
 namespace wordlist
 {
-
-// Twips are the unit of every size and position: 15 per pixel at 96 dpi.
-inline constexpr int twipsPerPixel = 15;
 
 // A cell's own format; a cell without one shows the grid's defaults.
 struct CellFormat {

@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 using wordlist::Grid;
@@ -44,6 +46,10 @@ private Q_SLOTS:
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
     void keys();
+    void tabIsAKeyOfTheGrid_data();
+    void tabIsAKeyOfTheGrid();
+    void pointerTwipsFromTheCellArea_data();
+    void pointerTwipsFromTheCellArea();
     void setFocusAlwaysFiresGotFocus();
 };
 
@@ -163,8 +169,9 @@ void TestGrid::mouseMovesCurrentCell()
     connect(&g, &Grid::EnterCell, [&] { log << u"enter %1,%2"_s.arg(g.Row()).arg(g.Col()); });
     connect(&g, &Grid::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
         log << u"down %1,%2"_s.arg(g.MouseRow()).arg(g.MouseCol());
-        QCOMPARE(g.rowAt(qRound(y / 15)), g.MouseRow());
-        QCOMPARE(g.colAt(qRound(x / 15)), g.MouseCol());
+        // The pointer is measured from the cell area; rowAt and colAt take the grid's own.
+        QCOMPARE(g.rowAt(qRound(y / 15) + g.viewport()->y()), g.MouseRow());
+        QCOMPARE(g.colAt(qRound(x / 15) + g.viewport()->x()), g.MouseCol());
     });
     connect(&g, &Grid::DblClick, [&] { log << u"double"_s; });
     g.setCurrentCell(1, 0);
@@ -225,6 +232,138 @@ void TestGrid::keys()
     QTest::keyClick(&g, Qt::Key_Return);
     QTest::keyClick(&g, Qt::Key_Backspace);
     QCOMPARE(typed, (QList<int>{0x159, 13, 8}));
+}
+
+void TestGrid::tabIsAKeyOfTheGrid_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("swallowDown");
+    QTest::addColumn<QList<int>>("typed");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << none << false << QList<int>{9};
+    QTest::newRow("Shift+Tab as Backtab")
+        << int(Qt::Key_Backtab) << shift << false << QList<int>{9};
+    QTest::newRow("Tab with Shift") << int(Qt::Key_Tab) << shift << false << QList<int>{9};
+    QTest::newRow("Tab swallowed in KeyDown") << int(Qt::Key_Tab) << none << true << QList<int>{};
+}
+
+void TestGrid::tabIsAKeyOfTheGrid()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, swallowDown);
+    QFETCH(QList<int>, typed);
+
+    // The editor's window: the grid, with another control after it in the Tab order.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* g = new Grid;
+    auto* next = new QLineEdit;
+    layout->addWidget(g);
+    layout->addWidget(next);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    g->SetFocus();
+    QVERIFY(g->hasFocus());
+
+    QList<std::pair<int, Qt::KeyboardModifiers>> downs;
+    QList<int> got;
+    connect(g, &Grid::KeyDown, [&](int& code, Qt::KeyboardModifiers shift) {
+        downs.append({code, shift});
+        if (swallowDown)
+            code = 0;
+    });
+    connect(g, &Grid::KeyPress, [&](int& keyAscii) { got << keyAscii; });
+    const wordlist::GridModel& m = *g->model();
+    const int row = m.Row();
+    const int col = m.Col();
+
+    QTest::keyClick(g, Qt::Key(key), modifiers);
+    // Shift itself comes first, as a key of its own.
+    QCOMPARE(downs.size(), modifiers ? 2 : 1);
+    QCOMPARE(downs.last().first, int(Qt::Key_Tab));
+    QCOMPARE(downs.last().second, modifiers);
+    QCOMPARE(got, typed);
+    QVERIFY(g->hasFocus());
+    QVERIFY(!next->hasFocus());
+    // Moving on is the handler's business.
+    QCOMPARE(m.Row(), row);
+    QCOMPARE(m.Col(), col);
+}
+
+void TestGrid::pointerTwipsFromTheCellArea_data()
+{
+    // Header row and data rows 20 pixels high; columns 80, 100, 60 and 80 pixels wide.
+    QTest::addColumn<QPoint>("at"); // in the cell area
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+
+    QTest::newRow("first header pixel") << QPoint(1, 1) << 0 << 0;
+    QTest::newRow("last pixel of the header, column 0") << QPoint(79, 19) << 0 << 0;
+    QTest::newRow("column 1 inside its left edge") << QPoint(81, 10) << 0 << 1;
+    QTest::newRow("last pixel of column 1") << QPoint(179, 19) << 0 << 1;
+    QTest::newRow("column 2") << QPoint(181, 1) << 0 << 2;
+    QTest::newRow("last pixel of column 2") << QPoint(239, 10) << 0 << 2;
+    QTest::newRow("column 3") << QPoint(241, 10) << 0 << 3;
+    QTest::newRow("first pixel of row 1") << QPoint(79, 20) << 1 << 0;
+    QTest::newRow("row 2") << QPoint(100, 45) << 2 << 1;
+}
+
+void TestGrid::pointerTwipsFromTheCellArea()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, row);
+    QFETCH(int, col);
+
+    Grid g;
+    setUp(g, 5);
+    for (int r = 0; r < 5; ++r)
+        g.setRowHeight(r, 300);
+    g.setCurrentCell(1, 0);
+    double downX = -1, downY = -1, moveX = -1, moveY = -1;
+    connect(&g, &Grid::MouseDown, [&](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) {
+        downX = x;
+        downY = y;
+    });
+    connect(&g, &Grid::MouseMove, [&](Qt::MouseButtons, Qt::KeyboardModifiers, double x, double y) {
+        moveX = x;
+        moveY = y;
+    });
+
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), g.viewport()->mapToGlobal(QPointF(at)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(g.viewport(), &move);
+    QCOMPARE(moveX, at.x() * 15.0);
+    QCOMPARE(moveY, at.y() * 15.0);
+    QCOMPARE(g.MouseRow(), row);
+    QCOMPARE(g.MouseCol(), col);
+
+    QTest::mousePress(g.viewport(), Qt::RightButton, {}, at);
+    QCOMPARE(downX, at.x() * 15.0);
+    QCOMPARE(downY, at.y() * 15.0);
+    QCOMPARE(g.MouseRow(), row);
+    QCOMPARE(g.MouseCol(), col);
+
+    // The editor's header test and column rule, from the current cell's height and the
+    // column widths, agree with the cell under the pointer to the pixel.
+    const bool header = 0 < downY && downY < g.CellHeight();
+    QCOMPARE(header, row == 0);
+    int ruleCol = 3;
+    int right = 0;
+    for (int c = 0; c < 3; ++c) {
+        const int left = right;
+        right += g.ColWidth(c);
+        if (left < downX && downX < right) {
+            ruleCol = c;
+            break;
+        }
+    }
+    QCOMPARE(ruleCol, col);
+    QTest::mouseRelease(g.viewport(), Qt::RightButton, {}, at);
 }
 
 void TestGrid::setFocusAlwaysFiresGotFocus()

@@ -4,9 +4,13 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using wordlist::GridModel;
+
+using CallerBug = std::function<void(GridModel&)>;
+Q_DECLARE_METATYPE(CallerBug)
 
 namespace
 {
@@ -60,7 +64,8 @@ private Q_SLOTS:
     void clipSet_data();
     void clipSet();
     void formatsAndSizes();
-    void faultsThrow();
+    void callerBugsAreNoFailures_data();
+    void callerBugsAreNoFailures();
 };
 
 void TestGridModel::modelTester()
@@ -445,18 +450,52 @@ void TestGridModel::formatsAndSizes()
     QVERIFY(m.MergeRow(2) && !m.MergeRow(1) && m.MergeCol(1) && !m.MergeCol(0));
 }
 
-void TestGridModel::faultsThrow()
+void TestGridModel::callerBugsAreNoFailures_data()
 {
+    QTest::addColumn<CallerBug>("bug");
+
+    QTest::newRow("cell row beyond the end") << CallerBug([](GridModel& m) { m.TextMatrix(3, 0); });
+    QTest::newRow("cell column beyond the end")
+        << CallerBug([](GridModel& m) { m.setTextMatrix(0, 2, u"x"_s); });
+    QTest::newRow("cell index beyond the end") << CallerBug([](GridModel& m) { m.TextArray(6); });
+    QTest::newRow("negative cell index")
+        << CallerBug([](GridModel& m) { m.setTextArray(-1, u"x"_s); });
+    QTest::newRow("negative row") << CallerBug([](GridModel& m) { m.setRow(-1); });
+    QTest::newRow("column beyond the end") << CallerBug([](GridModel& m) { m.setCol(2); });
+    QTest::newRow("selection beyond the end") << CallerBug([](GridModel& m) { m.setRowSel(3); });
+    QTest::newRow("removing the fixed row") << CallerBug([](GridModel& m) { m.RemoveItem(0); });
+    QTest::newRow("rows below the fixed rows") << CallerBug([](GridModel& m) { m.setRows(0); });
+    QTest::newRow("more fixed rows than rows")
+        << CallerBug([](GridModel& m) { m.setFixedRows(4); });
+    QTest::newRow("unknown sort mode") << CallerBug([](GridModel& m) { m.setSort(1); });
+    QTest::newRow("unknown fill style") << CallerBug([](GridModel& m) { m.setFillStyle(2); });
+    QTest::newRow("unknown alignment") << CallerBug([](GridModel& m) { m.setCellAlignment(10); });
+    QTest::newRow("width below -1") << CallerBug([](GridModel& m) { m.setColWidth(0, -2); });
+    QTest::newRow("font size 0") << CallerBug([](GridModel& m) { m.setFontSize(0); });
+    QTest::newRow("line width 0") << CallerBug([](GridModel& m) { m.setGridLineWidth(0); });
+}
+
+void TestGridModel::callerBugsAreNoFailures()
+{
+    QFETCH(CallerBug, bug);
     GridModel m;
     shape(m, 3, 2);
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.TextMatrix(3, 0));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.setTextMatrix(0, 2, u"x"_s));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.TextArray(6));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.setRow(-1));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.RemoveItem(0));
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.setRows(0)); // below the fixed row
-    QVERIFY_THROWS_EXCEPTION(wordlist::Error, m.setSort(1));
+    // A handler of a learner's failures, as the windows have them, must let a bug through.
+    bool takenForFailure = false;
+    bool passedThrough = false;
+    try {
+        try {
+            bug(m);
+        } catch (const wordlist::Error&) {
+            takenForFailure = true;
+        }
+    } catch (const wordlist::ProgrammingError&) {
+        passedThrough = true;
+    }
+    QVERIFY(!takenForFailure);
+    QVERIFY(passedThrough);
     QCOMPARE(m.Rows(), 3);
+    QCOMPARE(m.Cols(), 2);
 }
 
 QTEST_MAIN(TestGridModel)

@@ -1,0 +1,33 @@
+#include "textbox.h"
+
+#include "controls.h"
+
+#include <QKeyEvent>
+
+namespace wordlist
+{
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+TextBox::TextBox(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+bool TextBox::focusNextPrevChild(bool)
+{
+    // Tab and Shift+Tab are keys of the box: Qt then hands them to keyPressEvent.
+    return false;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    int code = keyDownCode(key);
+    Q_EMIT KeyDown(code, event->modifiers());
+    if ((code == 0 && key != 0) || key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        // Swallowed, or Tab, which a parent would take for a focus move.
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+} // namespace wordlist
