@@ -674,6 +674,35 @@ QImage background()
     return img;
 }
 
+// The ground of a dark banner: the hue deepening to the left, a sheen along the top.
+void bannerGround(QPainter& p, const QRect& r, const Tint& t, const QColor& rightEnd)
+{
+    QLinearGradient g(0, 0, r.width(), 0);
+    g.setColorAt(0, t.dark);
+    g.setColorAt(0.55, t.base);
+    g.setColorAt(1, rightEnd);
+    p.fillRect(r, g);
+    QLinearGradient gloss(0, 0, 0, r.height());
+    gloss.setColorAt(0, QColor(255, 255, 255, 60));
+    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
+    gloss.setColorAt(1, QColor(0, 0, 0, 40));
+    p.fillRect(r, gloss);
+}
+
+// A banner's title in white with a soft drop shadow, and a smaller line under it.
+void bannerTitle(QPainter& p, QPointF at, qreal pixels, const QString& title,
+                 const QString& subtitle)
+{
+    p.setFont(font(u"DejaVu Sans"_s, pixels));
+    p.setPen(QColor(0, 0, 0, 70));
+    p.drawText(at + QPointF(1, 1.5), title);
+    p.setPen(Qt::white);
+    p.drawText(at, title);
+    p.setFont(font(u"DejaVu Sans"_s, 11, QFont::Normal));
+    p.setPen(QColor(255, 255, 255, 225));
+    p.drawText(at + QPointF(2, 15), subtitle);
+}
+
 // The importer's banner: the title and a word list turning into a dictionary.
 QImage importerBanner()
 {
@@ -682,25 +711,8 @@ QImage importerBanner()
     QPainter p(&img);
     prepare(p);
     const Tint& t = tints[5];
-    QLinearGradient g(0, 0, w, 0);
-    g.setColorAt(0, t.dark);
-    g.setColorAt(0.55, t.base);
-    g.setColorAt(1, mix(t.base, QColor(0xf5, 0xa6, 0x23), 0.55));
-    p.fillRect(img.rect(), g);
-    QLinearGradient gloss(0, 0, 0, h);
-    gloss.setColorAt(0, QColor(255, 255, 255, 60));
-    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
-    gloss.setColorAt(1, QColor(0, 0, 0, 40));
-    p.fillRect(img.rect(), gloss);
-
-    p.setFont(font(u"DejaVu Sans"_s, 26));
-    p.setPen(QColor(0, 0, 0, 70));
-    p.drawText(QPointF(17, 32.5), u"Importer"_s);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(16, 31), u"Importer"_s);
-    p.setFont(font(u"DejaVu Sans"_s, 11, QFont::Normal));
-    p.setPen(QColor(255, 255, 255, 225));
-    p.drawText(QPointF(18, 46), u"slovníky pro Quorvil"_s);
+    bannerGround(p, img.rect(), t, mix(t.base, QColor(0xf5, 0xa6, 0x23), 0.55));
+    bannerTitle(p, QPointF(16, 31), 26, u"Importer"_s, u"slovníky pro Quorvil"_s);
 
     // The CSV word list: a little table with semicolons.
     auto drawSheet = [&](const QRectF& r, const QString& label, bool grid) {
@@ -755,16 +767,7 @@ QImage practiceBanner(int index, const QString& title)
     QPainter p(&img);
     prepare(p);
     const Tint& t = tints[index];
-    QLinearGradient g(0, 0, w, 0);
-    g.setColorAt(0, t.dark);
-    g.setColorAt(0.5, t.base);
-    g.setColorAt(1, mix(t.base, t.light, 0.5));
-    p.fillRect(img.rect(), g);
-    QLinearGradient gloss(0, 0, 0, h);
-    gloss.setColorAt(0, QColor(255, 255, 255, 60));
-    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
-    gloss.setColorAt(1, QColor(0, 0, 0, 40));
-    p.fillRect(img.rect(), gloss);
+    bannerGround(p, img.rect(), t, mix(t.base, t.light, 0.5));
 
     drawWithShadow(p, img.size(), 1.2, 110, [&](QPainter& q) {
         q.translate(6, 3);
@@ -772,14 +775,7 @@ QImage practiceBanner(int index, const QString& title)
         glyphs[index](q, t, true);
     });
 
-    p.setFont(font(u"DejaVu Sans"_s, 24));
-    p.setPen(QColor(0, 0, 0, 70));
-    p.drawText(QPointF(59, 31.5), title);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(58, 30), title);
-    p.setFont(font(u"DejaVu Sans"_s, 11, QFont::Normal));
-    p.setPen(QColor(255, 255, 255, 225));
-    p.drawText(QPointF(60, 45), u"Quorvil"_s);
+    bannerTitle(p, QPointF(58, 30), 24, title, u"Quorvil"_s);
     return img;
 }
 
