@@ -1,7 +1,9 @@
 // The trainer Quorvil: its main menu `cestnik` with the picture buttons `tlac`, the practice
 // settings dialog `nastav`, the program settings dialog `setup` with the voice, and the
 // owner `Trainer`, which stands on the program base and creates each window once, when
-// first asked for; it holds the speech engine besides the base's seams.
+// first asked for; it holds the speech engine besides the base's seams. The practice's rules
+// need no window: the answer check, the next-word draw, the fill-in hint, the score, the word
+// results and the timer intervals; the countdown meter draws into a picture box of our own.
 #pragma once
 
 #include "programbase.h"

@@ -674,6 +674,35 @@ QImage background()
     return img;
 }
 
+// The ground of a dark banner: the hue deepening to the left, a sheen along the top.
+void bannerGround(QPainter& p, const QRect& r, const Tint& t, const QColor& rightEnd)
+{
+    QLinearGradient g(0, 0, r.width(), 0);
+    g.setColorAt(0, t.dark);
+    g.setColorAt(0.55, t.base);
+    g.setColorAt(1, rightEnd);
+    p.fillRect(r, g);
+    QLinearGradient gloss(0, 0, 0, r.height());
+    gloss.setColorAt(0, QColor(255, 255, 255, 60));
+    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
+    gloss.setColorAt(1, QColor(0, 0, 0, 40));
+    p.fillRect(r, gloss);
+}
+
+// A banner's title in white with a soft drop shadow, and a smaller line under it.
+void bannerTitle(QPainter& p, QPointF at, qreal pixels, const QString& title,
+                 const QString& subtitle)
+{
+    p.setFont(font(u"DejaVu Sans"_s, pixels));
+    p.setPen(QColor(0, 0, 0, 70));
+    p.drawText(at + QPointF(1, 1.5), title);
+    p.setPen(Qt::white);
+    p.drawText(at, title);
+    p.setFont(font(u"DejaVu Sans"_s, 11, QFont::Normal));
+    p.setPen(QColor(255, 255, 255, 225));
+    p.drawText(at + QPointF(2, 15), subtitle);
+}
+
 // The importer's banner: the title and a word list turning into a dictionary.
 QImage importerBanner()
 {
@@ -682,25 +711,8 @@ QImage importerBanner()
     QPainter p(&img);
     prepare(p);
     const Tint& t = tints[5];
-    QLinearGradient g(0, 0, w, 0);
-    g.setColorAt(0, t.dark);
-    g.setColorAt(0.55, t.base);
-    g.setColorAt(1, mix(t.base, QColor(0xf5, 0xa6, 0x23), 0.55));
-    p.fillRect(img.rect(), g);
-    QLinearGradient gloss(0, 0, 0, h);
-    gloss.setColorAt(0, QColor(255, 255, 255, 60));
-    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
-    gloss.setColorAt(1, QColor(0, 0, 0, 40));
-    p.fillRect(img.rect(), gloss);
-
-    p.setFont(font(u"DejaVu Sans"_s, 26));
-    p.setPen(QColor(0, 0, 0, 70));
-    p.drawText(QPointF(17, 32.5), u"Importer"_s);
-    p.setPen(Qt::white);
-    p.drawText(QPointF(16, 31), u"Importer"_s);
-    p.setFont(font(u"DejaVu Sans"_s, 11, QFont::Normal));
-    p.setPen(QColor(255, 255, 255, 225));
-    p.drawText(QPointF(18, 46), u"slovníky pro Quorvil"_s);
+    bannerGround(p, img.rect(), t, mix(t.base, QColor(0xf5, 0xa6, 0x23), 0.55));
+    bannerTitle(p, QPointF(16, 31), 26, u"Importer"_s, u"slovníky pro Quorvil"_s);
 
     // The CSV word list: a little table with semicolons.
     auto drawSheet = [&](const QRectF& r, const QString& label, bool grid) {
@@ -746,6 +758,155 @@ QImage importerBanner()
     return img;
 }
 
+// The practice window's top banner: learning in the book's green, a test in the sheet's blue.
+// The right end stays plain, for the countdown meter that stands there.
+QImage practiceBanner(int index, const QString& title)
+{
+    const int w = 480, h = 53;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    prepare(p);
+    const Tint& t = tints[index];
+    bannerGround(p, img.rect(), t, mix(t.base, t.light, 0.5));
+
+    drawWithShadow(p, img.size(), 1.2, 110, [&](QPainter& q) {
+        q.translate(6, 3);
+        q.scale(0.47, 0.47);
+        glyphs[index](q, t, true);
+    });
+
+    bannerTitle(p, QPointF(58, 30), 24, title, u"Quorvil"_s);
+    return img;
+}
+
+// The results window's banner: light, because its own labels stand on it in dark grey; three
+// bars in the colours of the result classes at the left.
+QImage resultsBanner()
+{
+    const int w = 631, h = 53;
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    prepare(p);
+    QLinearGradient g(0, 0, w, 0);
+    g.setColorAt(0, mix(tints[1].light, paper, 0.55));
+    g.setColorAt(0.6, mix(tints[1].light, paper, 0.82));
+    g.setColorAt(1, mix(tints[1].light, paper, 0.7));
+    p.fillRect(img.rect(), g);
+    QLinearGradient gloss(0, 0, 0, h);
+    gloss.setColorAt(0, QColor(255, 255, 255, 90));
+    gloss.setColorAt(0.55, QColor(255, 255, 255, 0));
+    p.fillRect(img.rect(), gloss);
+
+    drawWithShadow(p, img.size(), 1.0, 90, [&](QPainter& q) {
+        const QColor classes[] = {QColor(173, 233, 111), QColor(255, 214, 105),
+                                  QColor(255, 93, 93)};
+        const qreal heights[] = {30, 21, 12};
+        for (int i = 0; i < 3; ++i) {
+            const QRectF bar(8 + i * 11, 42 - heights[i], 9, heights[i]);
+            q.setPen(QPen(mix(classes[i], QColor(0, 0, 0), 0.35), 1.0));
+            q.setBrush(classes[i]);
+            q.drawRoundedRect(bar, 2, 2);
+        }
+        q.setPen(QPen(QColor(0x5a, 0x64, 0x70), 1.4, Qt::SolidLine, Qt::RoundCap));
+        q.drawLine(QPointF(5, 43), QPointF(43, 43));
+    });
+
+    // The menu's hues along the bottom edge, as under the main menu's title.
+    for (int i = 0; i < 6; ++i) {
+        const qreal seg = w / 6.0;
+        p.fillRect(QRectF(i * seg, h - 3, seg, 3), tints[i].base);
+    }
+    return img;
+}
+
+// The speech bubble beside the question and the answer; lit while the pointer is on it.
+QImage bubble(bool lit)
+{
+    const int size = 24;
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    prepare(p);
+    drawWithShadow(p, img.size(), 0.8, 100, [&](QPainter& q) {
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(1.5, 2.5, 21, 15), 5, 5);
+        QPainterPath tail;
+        tail.moveTo(6, 16);
+        tail.lineTo(4.5, 22);
+        tail.lineTo(12, 16);
+        tail.closeSubpath();
+        shape = shape.united(tail);
+        const Tint& t = tints[1];
+        if (lit) {
+            QLinearGradient g(0, 2, 0, 18);
+            g.setColorAt(0, QColor(0xff, 0xe8, 0x8a));
+            g.setColorAt(1, QColor(0xff, 0xc8, 0x3a));
+            q.fillPath(shape, g);
+            q.setPen(QPen(QColor(0xb0, 0x78, 0x00), 1.1));
+        } else {
+            q.fillPath(shape, paper);
+            q.setPen(QPen(mix(t.base, paper, 0.3), 1.1));
+        }
+        q.setBrush(Qt::NoBrush);
+        q.drawPath(shape);
+
+        // A speaker with its sound waves.
+        const QColor ink = lit ? QColor(0x7a, 0x4a, 0x00) : t.dark;
+        QPainterPath speaker;
+        speaker.moveTo(6, 8);
+        speaker.lineTo(8.5, 8);
+        speaker.lineTo(11.5, 5.5);
+        speaker.lineTo(11.5, 14.5);
+        speaker.lineTo(8.5, 12);
+        speaker.lineTo(6, 12);
+        speaker.closeSubpath();
+        q.fillPath(speaker, ink);
+        q.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+        q.drawArc(QRectF(10, 6.5, 5, 7), -50 * 16, 100 * 16);
+        if (lit)
+            q.drawArc(QRectF(10, 4, 9, 12), -50 * 16, 100 * 16);
+    });
+    return img;
+}
+
+// The marks beside the answer: wrong, and partly right.
+QImage answerMark(bool wrong)
+{
+    const int size = 18;
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    prepare(p);
+    drawWithShadow(p, img.size(), 0.8, 100, [&](QPainter& q) {
+        const QPointF c(9, 8.5);
+        QRadialGradient g(QPointF(7, 6), 10);
+        if (wrong) {
+            g.setColorAt(0, QColor(0xf4, 0x8f, 0x86));
+            g.setColorAt(1, QColor(0xc8, 0x2e, 0x26));
+            q.setPen(QPen(QColor(0x7a, 0x1c, 0x17), 1.0));
+        } else {
+            g.setColorAt(0, QColor(0xff, 0xe2, 0x6a));
+            g.setColorAt(1, QColor(0xe0, 0x9a, 0x10));
+            q.setPen(QPen(QColor(0x8a, 0x5a, 0x05), 1.0));
+        }
+        q.setBrush(g);
+        q.drawEllipse(c, 7.5, 7.5);
+        q.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (wrong) {
+            q.drawLine(QPointF(6, 5.5), QPointF(12, 11.5));
+            q.drawLine(QPointF(12, 5.5), QPointF(6, 11.5));
+        } else {
+            // Half a tick: the answer was on its way.
+            QPainterPath tick;
+            tick.moveTo(5.5, 9);
+            tick.lineTo(8, 11.5);
+            tick.lineTo(10.5, 8.5);
+            q.drawPath(tick);
+            q.setPen(QPen(QColor(255, 255, 255, 140), 2.0, Qt::DotLine, Qt::RoundCap));
+            q.drawLine(QPointF(11, 8), QPointF(13, 5.5));
+        }
+    });
+    return img;
+}
+
 bool save(const QImage& img, const QString& folder, const QString& name, QSize expected,
           QTextStream& err)
 {
@@ -785,5 +946,12 @@ int main(int argc, char** argv)
     ok &= save(icon(), out, u"icon"_s, {64, 64}, err);
     ok &= save(learnPicture(), out, u"learn"_s, {64, 64}, err);
     ok &= save(importerBanner(), out, u"importer_banner"_s, {403, 53}, err);
+    ok &= save(practiceBanner(0, u"Učení"_s), out, u"practice_learn"_s, {480, 53}, err);
+    ok &= save(practiceBanner(1, u"Zkoušení"_s), out, u"practice_test"_s, {480, 53}, err);
+    ok &= save(resultsBanner(), out, u"results_banner"_s, {631, 53}, err);
+    ok &= save(bubble(false), out, u"bubble"_s, {24, 24}, err);
+    ok &= save(bubble(true), out, u"bubble_lit"_s, {24, 24}, err);
+    ok &= save(answerMark(true), out, u"mark_wrong"_s, {18, 18}, err);
+    ok &= save(answerMark(false), out, u"mark_partial"_s, {18, 18}, err);
     return ok ? 0 : 1;
 }

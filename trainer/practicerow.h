@@ -1,0 +1,22 @@
+// One word of a running practice as the practice window's word table holds it: five texts,
+// the two counts as decimal text that starts at "0".
+#pragma once
+
+#include <QString>
+
+namespace trainer
+{
+
+struct PracticeRow {
+    QString foreign;
+    QString czech;
+    QString note;
+    QString rightCount = QStringLiteral("0");
+    QString wrongCount = QStringLiteral("0");
+};
+
+// A count cell read as a whole number, one added, written back as decimal text. 64 bits wide,
+// so no practice runs out of counts.
+QString countPlusOne(const QString& count);
+
+} // namespace trainer
