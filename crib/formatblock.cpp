@@ -49,7 +49,17 @@ double FormatBlock::fromTwips(double twips) const
 void FormatBlock::setText(const QString& text)
 {
     m_text = text;
+    m_linesWidth = -1;
     changed();
+}
+
+const QStringList& FormatBlock::lines(const TextMeasurer& measurer, double width) const
+{
+    if (m_linesWidth != width) {
+        m_lines = wrapText(measurer, m_font, m_text, width);
+        m_linesWidth = width;
+    }
+    return m_lines;
 }
 
 void FormatBlock::setAlignment(int alignment)

@@ -110,6 +110,9 @@ public:
     double indentLeftTwips() const { return m_indentLeft; }
     double takenWidthTwips(double availableWidth) const;
     double borderMarginTwips() const { return m_borderMargin; }
+    // The text broken into lines of `width`, kept while the text and the width stay: a
+    // document is laid out again for a footer or another paper, and measuring is its cost.
+    const QStringList& lines(const TextMeasurer& measurer, double width) const;
 
 private:
     void changed();
@@ -136,6 +139,8 @@ private:
     bool m_showBorder = false;
     QColor m_borderColor{0, 0, 0};
     QColor m_borderShading{255, 255, 255};
+    mutable double m_linesWidth = -1;
+    mutable QStringList m_lines;
 };
 
 } // namespace crib

@@ -92,8 +92,7 @@ private:
             g.x = block.indentLeftTwips();
             g.width = block.takenWidthTwips(available);
             g.lineHeight = m_measurer.lineHeight(block.font());
-            g.lines = wrapText(m_measurer, block.font(), block.Text(),
-                               std::max(0.0, g.width - 2 * margin));
+            g.lines = block.lines(m_measurer, std::max(0.0, g.width - 2 * margin));
             g.height = static_cast<double>(g.lines.size()) * g.lineHeight + 2 * margin;
         }
     }

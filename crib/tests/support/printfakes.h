@@ -39,6 +39,7 @@ public:
     };
     bool run(QPrinter& printer, const crib::PrintDialogRequest& request) override;
     void queue(const Answer& answer) { m_answers.push_back(answer); }
+    void queueCancel() { m_answers.push_back({false, {}, 0, 0, 0}); }
     std::vector<crib::PrintDialogRequest> requests;
 
 private:
