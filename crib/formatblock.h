@@ -23,8 +23,9 @@ inline constexpr int eLeft = 0;
 inline constexpr int eCentre = 1;
 inline constexpr int eRight = 2;
 
-// What AddFormatBlock takes.
-struct FormatBlockArgs {
+// A text with its font and place, as AddFormatBlock, SetHeaderContent and SetFooterContent
+// take it. Lengths are in the document's ScaleMode.
+struct TextContent {
     QString Text;
     QString FontName;
     double FontSize = 10;
@@ -36,6 +37,11 @@ struct FormatBlockArgs {
     double IndentLeft = 0;
     double IndentRight = 0;
     double Width = 0; // 0: the rest of the line
+    FontSpec font() const { return {FontName, FontSize, FontBold, FontItalic, FontUnderline}; }
+};
+
+// What AddFormatBlock takes.
+struct FormatBlockArgs : TextContent {
     bool bVAlignNextItem = false;
     QString sKey;
 };

@@ -36,12 +36,6 @@ struct Row {
     int lastLine = 0;
 };
 
-FontSpec fontOf(const HeadFootContent& content)
-{
-    return {content.FontName, content.FontSize, content.FontBold, content.FontItalic,
-            content.FontUnderline};
-}
-
 QString withPageNumbers(const QString& text, int page, int total)
 {
     QString result = text;
@@ -214,7 +208,7 @@ private:
 
     double standInHeight(const HeadFootContent& content) const
     {
-        const FontSpec font = fontOf(content);
+        const FontSpec font = content.font();
         const QStringList lines = wrapText(
             m_measurer, font, withPageNumbers(content.Text, widestPageNumber, widestPageNumber),
             headFootWidth(content, m_paper.availableWidth()));
@@ -282,7 +276,7 @@ private:
     PlacedText placeText(const HeadFootContent& content, int page, int total, bool atTop) const
     {
         PlacedText text;
-        text.font = fontOf(content);
+        text.font = content.font();
         text.color = content.FontColor;
         text.alignment = content.Align;
         text.lineHeight = m_measurer.lineHeight(text.font);

@@ -29,21 +29,10 @@ inline constexpr int Standard_hf = 0;
 inline constexpr int FirstPage_hf = 1;
 
 // What SetHeaderContent and SetFooterContent take. "#PageNumber#" and "#PageTotal#" in the
-// text become the page's number and the page count.
-struct HeadFootContent {
+// text become the page's number and the page count; a Width of 0 is the whole width between
+// the indents. The document keeps the lengths in twips.
+struct HeadFootContent : TextContent {
     int PageType = Standard_hf;
-    QString Text;
-    QString FontName;
-    double FontSize = 10;
-    bool FontBold = false;
-    bool FontItalic = false;
-    bool FontUnderline = false;
-    QColor FontColor{0, 0, 0};
-    int Align = eLeft;
-    // In the document's ScaleMode when handed to the document, which keeps them in twips.
-    double IndentLeft = 0;
-    double IndentRight = 0;
-    double Width = 0; // 0: the whole width between the indents
 };
 
 // The header or the footer of every page kind.

@@ -85,7 +85,9 @@ void Printer::Preview(const PreviewArgs& args)
         }
     };
     request.print = [this, &failure] {
+        // The dialog starts from the whole document, once.
         m_printer.setPrintRange(QPrinter::AllPages);
+        m_printer.setCopyCount(1);
         try {
             return printThroughDialog();
         } catch (const wordlist::Error& error) {

@@ -224,6 +224,49 @@ private Q_SLOTS:
         QVERIFY2(near(dataLine, 192, 192, 192, 25), qPrintable(dataLine.name()));
     }
 
+    // The printout draws the text as wide as the layout measured it, inside its cell.
+    void printedTextHasTheMeasuredSize()
+    {
+        CribPrinter crib;
+        crib.build(10);
+        const QString pdf = crib.file(u"bbox.pdf"_s);
+        crib.dialog.queue({.pdfFile = pdf});
+        QVERIFY(crib.printer.PrintDoc({}));
+        const ToolRun run = runTool(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+        QVERIFY2(run.ok, qPrintable(run.output));
+        const QRegularExpressionMatch word =
+            QRegularExpression(u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "_s
+                               u"xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">Poznámky</word>"_s)
+                .match(run.output);
+        QVERIFY2(word.hasMatch(), qPrintable(run.output.left(2000)));
+        // Points to twips.
+        const QRectF printed(
+            QPointF(word.captured(1).toDouble() * 20, word.captured(2).toDouble() * 20),
+            QPointF(word.captured(3).toDouble() * 20, word.captured(4).toDouble() * 20));
+        const PlacedBlock& cell = crib.printer.Document().layout().pages.at(0).blocks.at(2);
+        QVERIFY(cell.rect.contains(printed));
+        const double measured =
+            crib.printer.Document().measurer().width(cell.block->font(), u"Poznámky"_s);
+        QVERIFY2(std::abs(printed.width() - measured) < measured * 0.03,
+                 qPrintable(u"%1 %2"_s.arg(printed.width()).arg(measured)));
+        QVERIFY2(printed.height() > 180 && printed.height() < 280,
+                 qPrintable(QString::number(printed.height())));
+    }
+
+    void qtMeasurerCountsInTwips()
+    {
+        QtTextMeasurer measurer;
+        FontSpec font{u"DejaVu Sans"_s, 10};
+        FontSpec twice = font;
+        twice.size = 20;
+        // Ten points are 200 twips; a line is a little more.
+        QVERIFY(measurer.lineHeight(font) > 200 && measurer.lineHeight(font) < 300);
+        QVERIFY(std::abs(measurer.lineHeight(twice) - 2 * measurer.lineHeight(font)) < 10);
+        QVERIFY(std::abs(measurer.width(twice, u"mmm"_s) - 2 * measurer.width(font, u"mmm"_s)) <
+                10);
+        QVERIFY(measurer.width(font, u"mmm"_s) > measurer.width(font, u"m"_s) * 2.5);
+    }
+
     void rangeAndCopies_data()
     {
         QTest::addColumn<int>("from");
