@@ -84,6 +84,13 @@ struct CribPrinter {
         printer.device().setOutputFileName({});
     }
     QString file(const QString& name) const { return dir.filePath(name); }
+    // The next print dialog is confirmed with this PDF file of the test's folder.
+    QString confirmPdf(const QString& name)
+    {
+        const QString path = file(name);
+        dialog.queue({.pdfFile = path});
+        return path;
+    }
     int build(int words)
     {
         fillLessonGrid(grid, czechWords(words));
@@ -139,8 +146,7 @@ private Q_SLOTS:
     {
         CribPrinter crib;
         const int words = crib.buildPages(3);
-        const QString pdf = crib.file(u"tahák.pdf"_s);
-        crib.dialog.queue({.pdfFile = pdf});
+        const QString pdf = crib.confirmPdf(u"tahák.pdf"_s);
         QVERIFY(crib.printer.PrintDoc({}));
         QCOMPARE(crib.dialog.requests.size(), size_t(1));
         QCOMPARE(crib.dialog.requests[0].options, ShowPrinter_po | ShowCopies_po);
@@ -170,8 +176,7 @@ private Q_SLOTS:
     {
         CribPrinter crib;
         QCOMPARE(crib.build(10), 1);
-        const QString pdf = crib.file(u"one.pdf"_s);
-        crib.dialog.queue({.pdfFile = pdf});
+        const QString pdf = crib.confirmPdf(u"one.pdf"_s);
         QVERIFY(crib.printer.PrintDoc({}));
         QCOMPARE(pdfPageCount(pdf), 1);
         const QString text = pdfPages(pdf).value(0);
@@ -183,8 +188,7 @@ private Q_SLOTS:
     {
         CribPrinter crib;
         crib.build(10);
-        const QString pdf = crib.file(u"page.pdf"_s);
-        crib.dialog.queue({.pdfFile = pdf});
+        const QString pdf = crib.confirmPdf(u"page.pdf"_s);
         QVERIFY(crib.printer.PrintDoc({}));
         const QString png = crib.file(u"page"_s);
         const ToolRun render =
@@ -229,8 +233,7 @@ private Q_SLOTS:
     {
         CribPrinter crib;
         crib.build(10);
-        const QString pdf = crib.file(u"bbox.pdf"_s);
-        crib.dialog.queue({.pdfFile = pdf});
+        const QString pdf = crib.confirmPdf(u"bbox.pdf"_s);
         QVERIFY(crib.printer.PrintDoc({}));
         const ToolRun run = runTool(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
         QVERIFY2(run.ok, qPrintable(run.output));
@@ -361,8 +364,7 @@ private Q_SLOTS:
         crib.buildPages(3);
         crib.printer.setPrintOptions(ShowPrinter_po | ShowCopies_po);
         crib.fakePreview.pressPrint = true;
-        const QString pdf = crib.file(u"preview.pdf"_s);
-        crib.dialog.queue({.pdfFile = pdf});
+        const QString pdf = crib.confirmPdf(u"preview.pdf"_s);
         crib.printer.Preview({});
         QCOMPARE(crib.fakePreview.requests.size(), size_t(1));
         const PreviewRequest& request = crib.fakePreview.requests[0];
@@ -429,8 +431,7 @@ private Q_SLOTS:
         QtPreviewWindow window;
         CribPrinter crib(&window);
         crib.buildPages(3);
-        const QString pdf = crib.file(u"button.pdf"_s);
-        crib.dialog.queue({.pdfFile = pdf});
+        const QString pdf = crib.confirmPdf(u"button.pdf"_s);
         bool closed = false;
         wordlist::test::whenModal<QDialog>([&](QDialog* dialog) {
             dialog->findChild<QPushButton*>(u"print"_s)->click();
