@@ -1,6 +1,7 @@
-// The cipher against memcpy of the same buffer, and a whole dictionary read through the
-// readers' API against a plain read and line count of the same file.
-#include "codepage.h"
+// The cipher against memcpy of the same buffer; a whole dictionary read through the readers'
+// API, and its lesson listing, against a plain read and line count of the same file; the
+// listing of a ten times larger dictionary against the listing of the smaller one. Compare
+// the "_min" rows of a run with --benchmark_repetitions=10.
 #include "dictionarytext.h"
 #include "kxor.h"
 #include "suitekey.h"
@@ -11,7 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +24,11 @@ namespace
 {
 
 constexpr qsizetype eightMiB = 8 * 1024 * 1024;
+
+double minimum(const std::vector<double>& values)
+{
+    return *std::min_element(values.begin(), values.end());
+}
 
 void BM_Memcpy8MiB(benchmark::State& state)
 {
@@ -31,7 +41,7 @@ void BM_Memcpy8MiB(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * eightMiB);
 }
-BENCHMARK(BM_Memcpy8MiB);
+BENCHMARK(BM_Memcpy8MiB)->ComputeStatistics("min", minimum);
 
 void BM_Kxor8MiB(benchmark::State& state)
 {
@@ -45,15 +55,16 @@ void BM_Kxor8MiB(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * eightMiB);
 }
-BENCHMARK(BM_Kxor8MiB);
+BENCHMARK(BM_Kxor8MiB)->ComputeStatistics("min", minimum);
 
+// Lessons of 1000 words each, a third of them with a note.
 struct DictionaryFile {
     QTemporaryDir dir;
     QString path;
-    DictionaryFile()
+    explicit DictionaryFile(int entries)
     {
         wordlist::DictionaryTextWriter writer;
-        for (int lesson = 0; lesson < 100; ++lesson) {
+        for (int lesson = 0; lesson < entries / 1000; ++lesson) {
             writer.blank();
             writer.header(u"Lekce %1"_s.arg(lesson + 1));
             writer.blank();
@@ -66,15 +77,18 @@ struct DictionaryFile {
     }
 };
 
-DictionaryFile& dictionary()
+const QString& dictionary(int entries = 100000)
 {
-    static DictionaryFile file;
-    return file;
+    static std::map<int, std::unique_ptr<DictionaryFile>> files;
+    std::unique_ptr<DictionaryFile>& file = files[entries];
+    if (!file)
+        file = std::make_unique<DictionaryFile>(entries);
+    return file->path;
 }
 
 void BM_PlainReadAndLineCount(benchmark::State& state)
 {
-    const QString path = dictionary().path;
+    const QString path = dictionary(int(state.range(0)));
     for (auto _ : state) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
@@ -86,11 +100,35 @@ void BM_PlainReadAndLineCount(benchmark::State& state)
         benchmark::DoNotOptimize(lines);
     }
 }
-BENCHMARK(BM_PlainReadAndLineCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadAndLineCount)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimum);
+
+// What loadLessonList does before it fills the box.
+void BM_ListLessons(benchmark::State& state)
+{
+    const QString path = dictionary(int(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<wordlist::LessonListing> listing =
+            wordlist::listDictionaryFile(path, wordlist::defaultSuiteKey());
+        if (!listing || !listing->isDictionary || listing->names.size() != state.range(0) / 1000) {
+            state.SkipWithError("wrong listing");
+            break;
+        }
+        benchmark::DoNotOptimize(listing->lines);
+    }
+}
+BENCHMARK(BM_ListLessons)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimum);
 
 void BM_ReadDictionary100k(benchmark::State& state)
 {
-    const QString path = dictionary().path;
+    const QString path = dictionary();
     for (auto _ : state) {
         const QByteArray bytes = wordlist::readDictionaryBytes(path, wordlist::defaultSuiteKey());
         wordlist::ReaderState reader(wordlist::CommentRule::FirstChar);
@@ -110,7 +148,7 @@ void BM_ReadDictionary100k(benchmark::State& state)
         benchmark::DoNotOptimize(characters);
     }
 }
-BENCHMARK(BM_ReadDictionary100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDictionary100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 } // namespace
 

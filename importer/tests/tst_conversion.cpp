@@ -280,8 +280,9 @@ private Q_SLOTS:
                              wordlist::defaultSuiteKey(), &lines);
         QCOMPARE(lines.size(), 8);
 
-        const QString text = wordlist::readDictionaryText(target, wordlist::defaultSuiteKey());
-        QCOMPARE(wordlist::listLessonNames(text), (QStringList{u"Zvířata"_s, u"Slovesa"_s}));
+        const QByteArray listed =
+            wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey());
+        QCOMPARE(wordlist::listLessons(listed).names, (QStringList{u"Zvířata"_s, u"Slovesa"_s}));
         const std::vector<Entry> expected{
             {u"Zvířata"_s, u"dog"_s, u"pes"_s, u"zvíře"_s},
             {u"Zvířata"_s, u"cat"_s, u"kočka"_s, {}},

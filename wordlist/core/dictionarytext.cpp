@@ -6,8 +6,10 @@
 #include "kxor.h"
 #include "textlines.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 #include <string_view>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -53,39 +55,38 @@ QString toText(View<char> v)
     return decodeWindows1250(QByteArrayView(v.data(), qsizetype(v.size())));
 }
 
-template <class C> constexpr C lekceChars[] = {C('l'), C('e'), C('k'), C('c'), C('e')};
-template <class C> constexpr C noteChars[] = {C(']'), C('#'), C('[')};
-template <class C> constexpr View<C> lekce{lekceChars<C>, 5};
-template <class C> constexpr View<C> noteMarkOf{noteChars<C>, 3};
+// A token of the header as text or as bytes, widened from its one definition.
+template <class C, const QLatin1StringView& token> struct TokenOf {
+    static constexpr auto chars = [] {
+        std::array<C, size_t(token.size())> widened{};
+        for (size_t i = 0; i < widened.size(); ++i)
+            widened[i] = C(token.data()[i]);
+        return widened;
+    }();
+    static constexpr View<C> view{chars.data(), chars.size()};
+};
+template <class C> constexpr View<C> lessonWord = TokenOf<C, lessonWordToken>::view;
+template <class C> constexpr View<C> noteMark = TokenOf<C, noteToken>::view;
 
 constexpr size_t npos = size_t(-1);
 
-template <class C> View<C> trimmed(View<C> v)
-{
-    size_t b = 0;
-    size_t e = v.size();
-    while (b < e && v[b] == C(' '))
-        ++b;
-    while (e > b && v[e - 1] == C(' '))
-        --e;
-    return v.substr(b, e - b);
-}
-
 template <class C> bool isHeaderT(View<C> line)
 {
-    return line.find(C('-')) != npos && line.find(lekce<C>) != npos;
+    return line.find(C('-')) != npos && line.find(lessonWord<C>) != npos;
 }
 
 template <class C> QString lessonNameT(View<C> line)
 {
-    if (line.size() < 8)
+    // The name starts after as many characters as the header token has, whatever they are.
+    const size_t skipped = size_t(lessonHeaderToken.size());
+    if (line.size() <= skipped)
         return {};
-    return toText(trimmed(line.substr(7)));
+    return toText(trimBlanksView(line.substr(skipped)));
 }
 
 template <class C> LineKind classifyT(View<C> line, CommentRule rule)
 {
-    if (line.empty() || (line.front() == C(' ') && trimmed(line).empty()))
+    if (line.empty() || (line.front() == C(' ') && trimBlanksView(line).empty()))
         return LineKind::Blank;
     if (rule == CommentRule::Anywhere && line.find(C('*')) != npos)
         return LineKind::Comment;
@@ -108,29 +109,29 @@ template <class C> std::optional<WordCut> cutT(View<C> line, QString* reason)
         return bad(u"řádek neobsahuje znak „=“"_s);
 
     WordCut cut;
-    const size_t t = line.find(noteMarkOf<C>);
+    const size_t t = line.find(noteMark<C>);
     if (t != npos) {
         if (t < e)
-            return bad(u"oddělovač poznámky „]#[“ stojí před znakem „=“"_s);
-        cut.czech = toText(trimmed(line.substr(e + 1, t - e - 1)));
-        cut.note = toText(trimmed(line.substr(t + 3)));
+            return bad(u"oddělovač poznámky „%1“ stojí před znakem „=“"_s.arg(noteToken));
+        cut.czech = toText(trimBlanksView(line.substr(e + 1, t - e - 1)));
+        cut.note = toText(trimBlanksView(line.substr(t + noteMark<C>.size())));
         cut.hasNote = true;
     } else {
         const size_t p = line.find(C('('));
         if (p == npos) {
-            cut.czech = toText(trimmed(line.substr(e + 1)));
+            cut.czech = toText(trimBlanksView(line.substr(e + 1)));
         } else {
             if (p < e)
                 return bad(u"závorka „(“ stojí před znakem „=“"_s);
             if (p == line.size() - 1)
                 return bad(u"řádek končí závorkou „(“"_s);
             // The old "(note)" form: the line's last character, normally ")", is dropped.
-            cut.czech = toText(trimmed(line.substr(e + 1, p - e - 1)));
-            cut.note = toText(trimmed(line.substr(p + 1, line.size() - p - 2)));
+            cut.czech = toText(trimBlanksView(line.substr(e + 1, p - e - 1)));
+            cut.note = toText(trimBlanksView(line.substr(p + 1, line.size() - p - 2)));
             cut.hasNote = true;
         }
     }
-    cut.foreign = toText(trimmed(line.substr(0, e)));
+    cut.foreign = toText(trimBlanksView(line.substr(0, e)));
     return cut;
 }
 
@@ -195,50 +196,87 @@ ReaderState::Outcome ReaderState::feed(QByteArrayView line, int lineNumber)
     return feedT(viewOf(line), lineNumber);
 }
 
-bool RawLineSplitter::next(RawLine& line)
+namespace
 {
-    const qsizetype n = m_bytes.size();
-    if (m_pos >= n)
-        return false;
-    const char* data = m_bytes.data();
-    const void* cr = std::memchr(data + m_pos, '\r', size_t(n - m_pos));
-    const qsizetype end = cr ? static_cast<const char*>(cr) - data : n;
-    line.number = ++m_number;
-    line.bytes = QByteArrayView(data + m_pos, end - m_pos);
-    m_pos = end;
-    if (m_pos < n)
-        m_pos += (m_pos + 1 < n && data[m_pos + 1] == '\n') ? 2 : 1;
-    return true;
+
+void listLines(QByteArrayView wholeLines, LessonListing& listing)
+{
+    RawLineSplitter splitter(wholeLines);
+    RawLine line;
+    while (splitter.next(line)) {
+        ++listing.lines;
+        const View<char> bytes = viewOf(line.bytes);
+        if (isHeaderT(bytes)) {
+            listing.names.append(lessonNameT(bytes));
+            if (!listing.isDictionary && holdsLessonHeaderToken(line.bytes))
+                listing.isDictionary = true;
+        }
+    }
 }
 
-QStringList listLessonNames(QStringView text)
+} // namespace
+
+LessonListing listLessons(QByteArrayView plainBytes)
 {
-    QStringList names;
-    LineSplitter splitter(text);
-    TextLine line;
-    while (splitter.next(line)) {
-        if (isLessonHeader(line.text))
-            names.append(lessonNameOf(line.text));
-    }
-    return names;
+    LessonListing listing;
+    listLines(plainBytes, listing);
+    return listing;
 }
 
-LineCount countDictionaryLines(QStringView text)
+void LessonLister::add(QByteArrayView plainPiece)
 {
-    LineCount count;
-    LineSplitter splitter(text);
-    TextLine line;
-    while (splitter.next(line)) {
-        ++count.lines;
-        if (!count.isDictionary && line.text.contains(lessonHeaderToken))
-            count.isDictionary = true;
+    QByteArrayView piece = plainPiece;
+    if (!m_unfinished.isEmpty()) {
+        // The kept line holds no line end, but perhaps a CR that waits for its next byte. Only
+        // what finishes it is copied: the piece up to its first CR and the byte after that.
+        qsizetype head = 1;
+        if (!m_unfinished.endsWith('\r')) {
+            const qsizetype cr = piece.indexOf('\r');
+            head = cr < 0 ? piece.size() : cr + 2;
+        }
+        head = std::min(head, piece.size());
+        const qsizetype kept = m_unfinished.size();
+        m_unfinished.append(piece.first(head));
+        const qsizetype found = wholeLinesEnd(QByteArrayView(m_unfinished).sliced(kept - 1));
+        if (found == 0)
+            return; // the whole piece went into the line, which goes on
+        const qsizetype end = kept - 1 + found;
+        listLines(QByteArrayView(m_unfinished).first(end), m_listing);
+        piece = piece.sliced(head - (m_unfinished.size() - end));
     }
-    return count;
+    const qsizetype end = wholeLinesEnd(piece);
+    listLines(piece.first(end), m_listing);
+    m_unfinished.truncate(0);
+    m_unfinished.append(piece.sliced(end));
+}
+
+LessonListing LessonLister::finish()
+{
+    listLines(m_unfinished, m_listing);
+    m_unfinished.clear();
+    return std::exchange(m_listing, {});
+}
+
+std::optional<LessonListing> listDictionaryFile(const QString& path, const QString& key)
+{
+    // Pieces small enough to stay in the processor's cache while deciphered and listed.
+    constexpr qsizetype pieceSize = 256 * 1024;
+    FileInPieces file(path);
+    if (!file.opened())
+        return std::nullopt;
+    KXOR cipher;
+    LessonLister lister;
+    QByteArray piece;
+    while (file.next(piece, pieceSize)) {
+        cipher.DecryptPiece(piece, file.offset(), key);
+        lister.add(piece);
+    }
+    return lister.finish();
 }
 
 bool holdsLessonHeaderToken(QByteArrayView plainBytes)
 {
-    return plainBytes.contains(QByteArrayView(lessonHeaderToken.data(), lessonHeaderToken.size()));
+    return viewOf(plainBytes).find(TokenOf<char, lessonHeaderToken>::view) != npos;
 }
 
 QString headerText(QStringView lessonName)

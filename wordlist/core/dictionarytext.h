@@ -3,13 +3,14 @@
 // the writers emit.
 #pragma once
 
+#include "textlines.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
-#include <functional>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace wordlist
 {
@@ -25,7 +26,7 @@ struct WordEntry {
 // Reads a dictionary or saved test into memory and deciphers it with the key. Throws Error:
 // missing or unreadable file, a folder, a 0-byte file.
 QByteArray readDictionaryBytes(const QString& path, const QString& key);
-// The same, decoded from windows-1250.
+// Decoded from windows-1250.
 QString readDictionaryText(const QString& path, const QString& key);
 
 // Which lines a reader skips as comments.
@@ -93,37 +94,36 @@ private:
     BadLine m_bad;
 };
 
-// The lines of a deciphered dictionary as bytes, with the readers' line rule (a line ends at
-// CR, an LF right after it belongs to the line end). The views point into the given bytes.
-struct RawLine {
-    int number = 0; // 1-based
-    QByteArrayView bytes;
+// The lesson listing and the line count, from a deciphered text's bytes in one pass: the
+// whole text is never decoded, only the names of header lines.
+struct LessonListing {
+    bool isDictionary = false; // some line holds "-lekce="
+    qint64 lines = 0;          // every line, blank ones too
+    QStringList names;         // every header line's name, in file order, duplicates included
 };
+LessonListing listLessons(QByteArrayView plainBytes);
 
-class RawLineSplitter
+// The same for a text that arrives in pieces, in order; a line may span pieces.
+class LessonLister
 {
 public:
-    explicit RawLineSplitter(QByteArrayView bytes) : m_bytes(bytes) {}
-    bool next(RawLine& line);
+    void add(QByteArrayView plainPiece);
+    LessonListing finish();
 
 private:
-    QByteArrayView m_bytes;
-    qsizetype m_pos = 0;
-    int m_number = 0;
+    LessonListing m_listing;
+    QByteArray m_unfinished; // the last piece's line that is not yet known to be whole
 };
 
-// The lesson listing: every line holding "-" and "lekce", in file order, duplicates and
-// empty names included.
-QStringList listLessonNames(QStringView text);
+// Reads, deciphers and lists a dictionary file piece by piece, so the whole file is never held
+// in memory. nullopt when the file does not open for reading (fileOpensForReading's rule):
+// one open serves the check and the read. Throws Error: unreadable, a 0-byte file.
+std::optional<LessonListing> listDictionaryFile(const QString& path, const QString& key);
 
-struct LineCount {
-    qint64 lines = 0;
-    bool isDictionary = false; // some line holds "-lekce="
-};
-LineCount countDictionaryLines(QStringView text);
-
-// The tokens of the plain text. A file is a dictionary when some line holds the header token.
+// The tokens of the plain text. A file is a dictionary when some line holds the header token;
+// a lesson header is a line that holds "-" and the header token's word.
 inline constexpr QLatin1StringView lessonHeaderToken{"-lekce="};
+inline constexpr QLatin1StringView lessonWordToken = lessonHeaderToken.sliced(1, 5);
 inline constexpr QLatin1StringView noteToken{"]#["};
 bool holdsLessonHeaderToken(QByteArrayView plainBytes);
 

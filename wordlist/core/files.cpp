@@ -10,6 +10,26 @@ using namespace Qt::StringLiterals;
 namespace wordlist
 {
 
+namespace
+{
+
+Error unreadable(const QString& name)
+{
+    return Error(u"Soubor „%1“ nelze přečíst."_s.arg(name));
+}
+
+Error empty(const QString& name)
+{
+    return Error(u"Soubor „%1“ je prázdný."_s.arg(name));
+}
+
+bool mayOpen(const QString& path, const QFileInfo& info)
+{
+    return !path.isEmpty() && !path.contains(u'*') && !path.contains(u'?') && info.isFile();
+}
+
+} // namespace
+
 QByteArray readWholeFile(const QString& path)
 {
     const QFileInfo info(path);
@@ -21,15 +41,45 @@ QByteArray readWholeFile(const QString& path)
         throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(info.fileName()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw Error(u"Soubor „%1“ nelze přečíst."_s.arg(info.fileName()));
+        throw unreadable(info.fileName());
     if (bytes.isEmpty())
-        throw Error(u"Soubor „%1“ je prázdný."_s.arg(info.fileName()));
+        throw empty(info.fileName());
     return bytes;
+}
+
+FileInPieces::FileInPieces(const QString& path) : m_file(path)
+{
+    const QFileInfo info(path);
+    m_name = info.fileName();
+    if (mayOpen(path, info))
+        (void)m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool FileInPieces::next(QByteArray& piece, qsizetype size)
+{
+    if (!m_file.isOpen())
+        return false;
+    piece.resize(size);
+    qsizetype got = 0;
+    while (got < size) {
+        const qint64 n = m_file.read(piece.data() + got, size - got);
+        if (n < 0)
+            throw unreadable(m_name);
+        if (n == 0)
+            break;
+        got += qsizetype(n);
+    }
+    piece.resize(got);
+    if (m_end == 0 && got == 0)
+        throw empty(m_name);
+    m_offset = m_end;
+    m_end += got;
+    return got > 0;
 }
 
 bool fileOpensForReading(const QString& path)
 {
-    if (path.isEmpty() || path.contains(u'*') || path.contains(u'?') || !QFileInfo(path).isFile())
+    if (!mayOpen(path, QFileInfo(path)))
         return false;
     QFile file(path);
     return file.open(QIODevice::ReadOnly);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace wordlist
@@ -9,6 +10,25 @@ namespace wordlist
 
 // The whole file. Throws Error naming the file: missing, a folder, unreadable, 0 bytes.
 QByteArray readWholeFile(const QString& path);
+
+// A file read piece by piece, for texts that need not be held whole. It opens the file once,
+// by fileOpensForReading's rule, so one open serves the check and the read.
+class FileInPieces
+{
+public:
+    explicit FileInPieces(const QString& path);
+    bool opened() const { return m_file.isOpen(); }
+    // The next piece, at most `size` bytes, and its offset in the file; false at the end.
+    // Throws Error naming the file: unreadable, 0 bytes.
+    bool next(QByteArray& piece, qsizetype size);
+    qint64 offset() const { return m_offset; }
+
+private:
+    QFile m_file;
+    QString m_name;
+    qint64 m_offset = 0;
+    qint64 m_end = 0; // bytes read so far
+};
 
 // True when the path names a regular file that opens for reading. "", a folder, and any
 // name with "*" or "?" do not: on Linux "*.qvd; *.zks" is a legal file name, but a pattern

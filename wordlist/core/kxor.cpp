@@ -5,7 +5,6 @@
 #include "error.h"
 #include "files.h"
 
-
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -16,18 +15,20 @@ namespace wordlist
 namespace
 {
 
-// XORs bytes [begin, end) with the key, whose byte for position i is expanded[i mod L].
+// XORs bytes [begin, end) with the key, whose byte for position i is expanded[i mod L]; data[0]
+// stands at position `origin` of the whole text.
 // expanded holds the key repeated to L * 32 + L bytes: a block of L * 32 bytes starts at any
 // key offset and is a whole number of vector widths, so the inner loop vectorises.
 #if defined(__x86_64__) && defined(__GNUC__)
 // Wider vectors where the processor has them; the choice is made once, at load time.
 __attribute__((target_clones("avx2", "default")))
 #endif
-void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expanded, int keyLength)
+void xorRange(char* data, qsizetype begin, qsizetype end, const QByteArray& expanded, int keyLength,
+              qint64 origin = 0)
 {
     const qsizetype period = qsizetype(keyLength) * 32;
-    const auto* key =
-        reinterpret_cast<const unsigned char*>(expanded.constData()) + begin % keyLength;
+    const auto* key = reinterpret_cast<const unsigned char*>(expanded.constData()) +
+                      (origin % keyLength + begin % keyLength) % keyLength;
     auto* p = reinterpret_cast<unsigned char*>(data) + begin;
     qsizetype left = end - begin;
     while (left >= period) {
@@ -75,12 +76,17 @@ void KXOR::setKey(const QString& New_Value)
     }
 }
 
-void KXOR::transform(QByteArray& bytes, const QString& key)
+void KXOR::useKey(const QString& key)
 {
     if (!key.isEmpty())
         setKey(key);
     if (m_keyLength == 0)
         throw Error(u"Šifru nelze použít: není nastaven žádný klíč."_s);
+}
+
+void KXOR::transform(QByteArray& bytes, const QString& key)
+{
+    useKey(key);
 
     const qsizetype n = bytes.size();
     char* data = n > 0 ? bytes.data() : nullptr;
@@ -115,6 +121,13 @@ void KXOR::EncryptByte(QByteArray& ByteArray, const QString& Key)
 void KXOR::DecryptByte(QByteArray& ByteArray, const QString& Key)
 {
     EncryptByte(ByteArray, Key);
+}
+
+void KXOR::DecryptPiece(QByteArray& piece, qint64 offset, const QString& Key)
+{
+    useKey(Key);
+    if (!piece.isEmpty())
+        xorRange(piece.data(), 0, piece.size(), m_expandedKey, m_keyLength, offset);
 }
 
 QString KXOR::EncryptString(const QString& Text, const QString& Key)

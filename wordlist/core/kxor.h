@@ -21,6 +21,8 @@ public:
     void DecryptFile(const QString& SourceFile, const QString& DestFile, const QString& Key = {});
     void DecryptByte(QByteArray& ByteArray, const QString& Key = {});
     void EncryptByte(QByteArray& ByteArray, const QString& Key = {});
+    // A piece of a text read in pieces, standing at `offset` in the whole text; no progress.
+    void DecryptPiece(QByteArray& piece, qint64 offset, const QString& Key = {});
     QString EncryptString(const QString& Text, const QString& Key = {});
     QString DecryptString(const QString& Text, const QString& Key = {});
 
@@ -32,6 +34,7 @@ Q_SIGNALS:
     void Progress(int& Percent);
 
 private:
+    void useKey(const QString& key);
     void transform(QByteArray& bytes, const QString& key);
     void transformFile(const QString& source, const QString& dest, const QString& key);
 

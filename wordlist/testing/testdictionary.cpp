@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QTest>
 
+#include <cstring>
+#include <random>
+
 namespace wordlist::test
 {
 
@@ -33,6 +36,17 @@ QByteArray readBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QByteArray noise(qsizetype size, quint64 seed)
+{
+    std::mt19937_64 generator(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; i += 8) {
+        const std::uint64_t word = generator();
+        std::memcpy(bytes.data() + i, &word, size_t(std::min<qsizetype>(8, size - i)));
+    }
+    return bytes;
 }
 
 QStringList folderListing(const QString& folder)

@@ -17,6 +17,8 @@ void writeDictionary(const QString& path, const QString& text,
 void writeBytes(const QString& path, const QByteArray& bytes);
 // The file's bytes; empty when it cannot be read.
 QByteArray readBytes(const QString& path);
+// Random bytes, the same for the same seed: deciphered noise, such as another key gives.
+QByteArray noise(qsizetype size, quint64 seed = 1250);
 // Every entry of the folder, hidden ones too, sorted.
 QStringList folderListing(const QString& folder);
 

@@ -1,8 +1,8 @@
 #include "funkce.h"
 
 #include "dictionarytext.h"
-#include "files.h"
 #include "filedialog.h"
+#include "files.h"
 #include "messageboxes.h"
 #include "textlines.h"
 
@@ -24,15 +24,14 @@ bool fileexist(const QString& soubor, int msgb, MessageBoxes& boxes)
     return opens;
 }
 
-qint64 dictionaryLineCount(QStringView text, MessageBoxes& boxes)
+qint64 dictionaryLineCount(const LessonListing& listing, MessageBoxes& boxes)
 {
-    const LineCount count = countDictionaryLines(text);
-    if (!count.isDictionary) {
+    if (!listing.isDictionary) {
         boxes.show(u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s,
                    BoxIcon::Critical, BoxButtons::Ok);
         return 0;
     }
-    return count.lines;
+    return listing.lines;
 }
 
 LessonListOutcome loadLessonList(FileDialog& dlg, QComboBox& combo, QWidget& frm, bool noDialog,
@@ -41,13 +40,11 @@ LessonListOutcome loadLessonList(FileDialog& dlg, QComboBox& combo, QWidget& frm
     if (!noDialog)
         dlg.ShowOpen(); // a cancel either throws or leaves the previous file name
 
-    const QString path = dlg.FileName();
-    if (!fileOpensForReading(path))
+    // Deciphered in memory, piece by piece: no deciphered copy ever lands beside the dictionary.
+    const std::optional<LessonListing> listing = listDictionaryFile(dlg.FileName(), key);
+    if (!listing)
         return LessonListOutcome::FileMissing;
-
-    // Read into memory: no deciphered copy ever lands beside the dictionary.
-    const QString text = readDictionaryText(path, key);
-    if (dictionaryLineCount(text, boxes) == 0)
+    if (dictionaryLineCount(*listing, boxes) == 0)
         return LessonListOutcome::NotDictionary;
 
     {
@@ -57,7 +54,7 @@ LessonListOutcome loadLessonList(FileDialog& dlg, QComboBox& combo, QWidget& frm
         const QString remembered = combo.currentText();
         combo.clear();
         combo.clearEditText();
-        const QStringList names = listLessonNames(text);
+        const QStringList& names = listing->names;
         int keep = -1;
         for (int i = 0; i < names.size(); ++i) {
             // At the index of the names added so far: file order even if the box sorts.

@@ -2,8 +2,9 @@
 // and the lesson listing that fills a lesson box and shows the window holding it.
 #pragma once
 
+#include "dictionarytext.h"
+
 #include <QString>
-#include <QStringView>
 
 class QComboBox;
 class QWidget;
@@ -18,9 +19,9 @@ class MessageBoxes;
 // msgb > 0 a failure shows "Chyba, soubor neexistuje !" through the program's boxes.
 bool fileexist(const QString& soubor, int msgb, MessageBoxes& boxes);
 
-// The number of lines of a deciphered text, or 0 after showing the no-dictionary message
-// when no line holds "-lekce=".
-qint64 dictionaryLineCount(QStringView text, MessageBoxes& boxes);
+// The listed text's number of lines, or 0 after showing the no-dictionary message when no
+// line holds the header token.
+qint64 dictionaryLineCount(const LessonListing& listing, MessageBoxes& boxes);
 
 enum class LessonListOutcome {
     Shown,         // the box was filled and the window shown

@@ -2,10 +2,11 @@
 #include "dictionarytext.h"
 #include "error.h"
 #include "kxor.h"
-#include "numbers.h"
 #include "suitekey.h"
+#include "testdictionary.h"
 #include "textlines.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -27,12 +28,12 @@ private Q_SLOTS:
     void wordLines();
     void readerState();
     void bytePathMatchesTextPath();
-    void listingAndCount();
+    void lessonListing_data();
+    void lessonListing();
+    void hugeAndNoisyInput_data();
+    void hugeAndNoisyInput();
     void writerForms();
-    void lineSplitter_data();
-    void lineSplitter();
-    void codePage();
-    void trimAndRound();
+    void readingFiles_data();
     void readingFiles();
 };
 
@@ -198,16 +199,31 @@ void TestDictionaryText::readerState()
 
 void TestDictionaryText::bytePathMatchesTextPath()
 {
-    // Texts made of the characters the rules look at, so every line kind, bad-line reason,
-    // line end and code-page byte turns up; both paths must agree on each line.
-    static const char alphabet[] = "ab =]#[(*)-lekce\t\r\n\xe8\x9a\xa0x";
+    // Texts made of the characters and tokens the rules look at, so every line kind, bad-line
+    // reason, line end and code-page byte turns up; both paths must agree on each line, and the
+    // lesson listing of the bytes must agree with the text's lines.
+    static const char* const pieces[] = {
+        "a", "b",     " ",       "=",  "]",  "#",  "[",    "]#[",  "(",    "*",    ")",
+        "-", "lekce", "-lekce=", "\t", "\r", "\n", "\r\n", "\xe8", "\x9a", "\xa0", "x"};
     QRandomGenerator random(1250);
     for (int round = 0; round < 3000; ++round) {
         QByteArray bytes;
         const int length = random.bounded(160);
-        for (int i = 0; i < length; ++i)
-            bytes.append(alphabet[random.bounded(int(sizeof(alphabet) - 1))]);
+        while (bytes.size() < length)
+            bytes.append(pieces[random.bounded(int(std::size(pieces)))]);
         const QString text = decodeWindows1250(bytes);
+
+        QStringList names;
+        qint64 lines = 0;
+        LineSplitter allLines(text);
+        for (TextLine line; allLines.next(line); ++lines) {
+            if (classifyLine(line.text, CommentRule::None) == LineKind::LessonHeader)
+                names.append(lessonNameOf(line.text));
+        }
+        const LessonListing listing = listLessons(bytes);
+        QCOMPARE(listing.lines, lines);
+        QCOMPARE(listing.names, names);
+        QCOMPARE(listing.isDictionary, text.contains(lessonHeaderToken));
         for (CommentRule rule : {CommentRule::Anywhere, CommentRule::FirstChar}) {
             ReaderState fromBytes(rule);
             ReaderState fromText(rule);
@@ -241,25 +257,140 @@ void TestDictionaryText::bytePathMatchesTextPath()
     }
 }
 
-void TestDictionaryText::listingAndCount()
+void TestDictionaryText::lessonListing_data()
 {
-    const QString text =
-        u"-lekce=Unit 2\r\nx=y]#[\r\n-lekce=Unit 1\r\n*-lekce=Old\r\n-lekce=Unit 2\r\n-lekce\r\n"_s;
-    QCOMPARE(listLessonNames(text),
-             (QStringList{u"Unit 2"_s, u"Unit 1"_s, u"=Old"_s, u"Unit 2"_s, u""_s}));
-    const LineCount count = countDictionaryLines(text);
-    QCOMPARE(count.lines, 6);
-    QVERIFY(count.isDictionary);
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<bool>("isDictionary");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<QStringList>("names");
 
-    QVERIFY(!countDictionaryLines(u"- lekce = X\r\nx=y\r\n"_s).isDictionary);
-    QVERIFY(!countDictionaryLines(u"\r\n\r\n  \r\n"_s).isDictionary);
-    QCOMPARE(countDictionaryLines(u"\r\n\r\n  \r\n"_s).lines, 3);
-    QCOMPARE(countDictionaryLines(QString()).lines, 0);
+    QTest::newRow("file order, duplicates, empty and star names")
+        << "-lekce=Unit 2\r\nx=y]#[\r\n-lekce=Unit 1\r\n*-lekce=Old\r\n-lekce=Unit 2\r\n-lekce\r\n"_ba
+        << true << qint64(6)
+        << QStringList{u"Unit 2"_s, u"Unit 1"_s, u"=Old"_s, u"Unit 2"_s, u""_s};
+    QTest::newRow("spaced headers are listed but make no dictionary")
+        << "- lekce = X\r\nx=y\r\n"_ba << false << qint64(2) << QStringList{u"= X"_s};
+    QTest::newRow("blank lines only") << "\r\n\r\n  \r\n"_ba << false << qint64(3) << QStringList{};
+    QTest::newRow("empty") << QByteArray() << false << qint64(0) << QStringList{};
+    QTest::newRow("word holding - and lekce")
+        << "-lekce=A\r\ne-mail=poslat]#[lekce 3\r\n"_ba << true << qint64(2)
+        << QStringList{u"A"_s, u"poslat]#[lekce 3"_s};
+    QTest::newRow("token inside a line")
+        << "x-lekce=y"_ba << true << qint64(1) << QStringList{u"=y"_s};
+    QTest::newRow("capital Lekce") << "-Lekce=A\r\n"_ba << false << qint64(1) << QStringList{};
+    QTest::newRow("lekce before the dash")
+        << "lekce-\r\n-lekce=A"_ba << true << qint64(2) << QStringList{QString(), u"A"_s};
+    QTest::newRow("CR alone ends a line")
+        << "a\r-lekce=A\rb"_ba << true << qint64(3) << QStringList{u"A"_s};
+    QTest::newRow("lone LF does not")
+        << "-lekce=A\nb\r\n"_ba << true << qint64(1) << QStringList{u"A\nb"_s};
+    QTest::newRow("names in windows-1250, blanks trimmed, tabs kept")
+        << "-lekce=  Zv\xed\xf8\x61ta \r\n-lekce=\tk\xf9\xf2\t\r\n"_ba << true << qint64(2)
+        << QStringList{u"Zvířata"_s, u"\tkůň\t"_s};
+    QTest::newRow("beyond the old 16-bit limit")
+        << "-lekce=A\r\n"_ba + "a=b]#[\r\n"_ba.repeated(40000) << true << qint64(40001)
+        << QStringList{u"A"_s};
+}
 
-    // No 16-bit limit on the count.
-    QString big = u"-lekce=A\r\n"_s;
-    big += QString(u"a=b]#[\r\n"_s).repeated(40000);
-    QCOMPARE(countDictionaryLines(big).lines, 40001);
+void TestDictionaryText::lessonListing()
+{
+    QFETCH(QByteArray, plain);
+    const LessonListing listing = listLessons(plain);
+    QTEST(listing.isDictionary, "isDictionary");
+    QTEST(listing.lines, "lines");
+    QTEST(listing.names, "names");
+    QCOMPARE(holdsLessonHeaderToken(plain), listing.isDictionary);
+
+    // In pieces, cut anywhere (also between CR and LF), the listing is the same.
+    for (qsizetype size : {1, 2, 3, 5, 8, 13}) {
+        LessonLister lister;
+        for (qsizetype at = 0; at < plain.size(); at += size)
+            lister.add(QByteArrayView(plain).sliced(at, std::min(size, plain.size() - at)));
+        const LessonListing pieces = lister.finish();
+        QCOMPARE(pieces.isDictionary, listing.isDictionary);
+        QCOMPARE(pieces.lines, listing.lines);
+        QCOMPARE(pieces.names, listing.names);
+    }
+}
+
+void TestDictionaryText::hugeAndNoisyInput_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<bool>("isDictionary");
+    QTest::addColumn<qint64>("lines");
+    QTest::addColumn<qsizetype>("lastNameSize"); // -1: no lesson listed
+    QTest::addColumn<qsizetype>("entryCharacters");
+    QTest::addColumn<int>("badLine"); // 0: none
+
+    constexpr qsizetype tenMB = 10 * 1000 * 1000;
+    const QByteArray long10 = QByteArray(tenMB, 'x');
+    QTest::newRow("10 MB header") << "-lekce="_ba + long10 + "\r\n"_ba << true << qint64(1) << tenMB
+                                  << qsizetype(0) << 0;
+    QTest::newRow("10 MB word") << "-lekce=A\r\nw="_ba + long10 + "]#[n"_ba << true << qint64(2)
+                                << qsizetype(1) << tenMB + 2 << 0;
+    QTest::newRow("10 MB bad line")
+        << "-lekce=A\r\n"_ba + long10 << true << qint64(2) << qsizetype(1) << qsizetype(0) << 2;
+    // A file that is a whole number of the pieces it is read in: 1 MiB.
+    QTest::newRow("1 MiB") << "-lekce=A\r\n"_ba + QByteArray(1024 * 1024 - 10, 'x') << true
+                           << qint64(2) << qsizetype(1) << qsizetype(0) << 2;
+    QTest::newRow("10 MB, no line end")
+        << long10 << false << qint64(1) << qsizetype(-1) << qsizetype(0) << 0;
+
+    // Noise, as a wrong key gives: its lines are counted by the rule itself, byte by byte.
+    const QByteArray noise = test::noise(50 * 1000 * 1000);
+    qint64 noiseLines = 0;
+    for (qsizetype i = 0; i < noise.size(); ++noiseLines) {
+        while (i < noise.size() && noise[i] != '\r')
+            ++i;
+        if (i < noise.size() && ++i < noise.size() && noise[i] == '\n')
+            ++i;
+    }
+    QTest::newRow("50 MB noise") << noise << false << noiseLines << qsizetype(-1) << qsizetype(0)
+                                 << 0;
+}
+
+void TestDictionaryText::hugeAndNoisyInput()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(qsizetype, lastNameSize);
+    QFETCH(qsizetype, entryCharacters);
+    QFETCH(int, badLine);
+
+    const LessonListing listing = listLessons(plain);
+    QTEST(listing.isDictionary, "isDictionary");
+    QTEST(listing.lines, "lines");
+    QCOMPARE(listing.names.isEmpty() ? -1 : listing.names.last().size(), lastNameSize);
+
+    // The same from the enciphered file, read in pieces.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"velky.qvd"_s);
+    writeDictionaryFile(path, plain, defaultSuiteKey());
+    const std::optional<LessonListing> fromFile = listDictionaryFile(path, defaultSuiteKey());
+    QVERIFY(fromFile);
+    QCOMPARE(fromFile->isDictionary, listing.isDictionary);
+    QCOMPARE(fromFile->lines, listing.lines);
+    QCOMPARE(fromFile->names, listing.names);
+
+    for (CommentRule rule : {CommentRule::FirstChar, CommentRule::Anywhere}) {
+        ReaderState reader(rule);
+        RawLineSplitter splitter(plain);
+        RawLine line;
+        qint64 lines = 0;
+        qsizetype characters = 0;
+        int bad = 0;
+        while (splitter.next(line)) {
+            ++lines;
+            const ReaderState::Outcome outcome = reader.feed(line.bytes, line.number);
+            if (outcome == ReaderState::Outcome::Entry)
+                characters += reader.entry().foreign.size() + reader.entry().czech.size() +
+                              reader.entry().note.size();
+            else if (outcome == ReaderState::Outcome::Bad)
+                bad = reader.bad().number;
+        }
+        QCOMPARE(lines, listing.lines);
+        QCOMPARE(characters, entryCharacters);
+        QCOMPARE(bad, badLine);
+    }
 }
 
 void TestDictionaryText::writerForms()
@@ -295,101 +426,55 @@ void TestDictionaryText::writerForms()
     }
 }
 
-void TestDictionaryText::lineSplitter_data()
+void TestDictionaryText::readingFiles_data()
 {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("loneLf");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("empty") << u""_s << false << QStringList{};
-    QTest::newRow("crlf") << u"a\r\nb\r\n"_s << false << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("no final end") << u"a\r\nb"_s << false << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("lone cr") << u"a\rb\r\r\n"_s << false << QStringList{u"a"_s, u"b"_s, u""_s};
-    QTest::newRow("lone lf stays") << u"a\nb\r\n"_s << false << QStringList{u"a\nb"_s};
-    QTest::newRow("lone lf ends, csv")
-        << u"a\nb\r\nc\n\nd"_s << true << QStringList{u"a"_s, u"b"_s, u"c"_s, u""_s, u"d"_s};
-    QTest::newRow("only line ends") << u"\r\n\r\n"_s << false << QStringList{u""_s, u""_s};
-}
-
-void TestDictionaryText::lineSplitter()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, loneLf);
-    QFETCH(QStringList, lines);
-    const LineEnds ends = loneLf ? LineEnds::CrOrLoneLf : LineEnds::Cr;
-    QCOMPARE(splitLines(text, ends), lines);
-    LineSplitter splitter(text, ends);
-    TextLine line;
-    int expected = 0;
-    while (splitter.next(line))
-        QCOMPARE(line.number, ++expected);
-    QCOMPARE(expected, lines.size());
-}
-
-void TestDictionaryText::codePage()
-{
-    QByteArray all(256, Qt::Uninitialized);
-    for (int i = 0; i < 256; ++i)
-        all[i] = char(i);
-    const QString decoded = decodeWindows1250(all);
-    QCOMPARE(decoded.size(), 256);
-    QCOMPARE(decoded.mid(0xE8, 1), u"č"_s);
-    QCOMPARE(decoded.mid(0x8A, 1), u"Š"_s);
-    QCOMPARE(decoded.at(0x81).unicode(), char16_t(0x0081));
-    QCOMPARE(decoded.at(0x98).unicode(), char16_t(0x0098));
-    QByteArray back;
-    QVERIFY(encodeWindows1250(decoded, &back));
-    QCOMPARE(back, all);
-
-    QCOMPARE(encodeWindows1250OrThrow(u"Příliš žluťoučký kůň úpěl ďábelské ódy"_s),
-             QByteArray("P\xf8\xedli\x9a \x9elu\x9dou\xe8k\xfd k\xf9\xf2 \xfap\xecl "
-                        "\xef\xe1\x62\x65lsk\xe9 \xf3\x64y"));
-    qsizetype bad = -2;
-    QByteArray out;
-    QVERIFY(!encodeWindows1250(u"ab€→"_s, &out, &bad));
-    QCOMPARE(bad, 3);
-}
-
-void TestDictionaryText::trimAndRound()
-{
-    QCOMPARE(trimBlanks(u"  a b  "_s), u"a b"_s);
-    QCOMPARE(trimBlanks(u"\t a \t"_s), u"\t a \t"_s);
-    QVERIFY(isBlank(u"   "_s));
-    QVERIFY(!isBlank(u" \t "_s));
-    QCOMPARE(roundHalfEven(0.5), 0.0);
-    QCOMPARE(roundHalfEven(1.5), 2.0);
-    QCOMPARE(roundHalfEven(2.5), 2.0);
-    QCOMPARE(roundHalfEven(-2.5), -2.0);
-    QCOMPARE(roundHalfEvenToInt(15.5), 16);
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // the text read
+    QTest::addColumn<bool>("opens");       // listDictionaryFile lists or throws
+    QTest::newRow("dictionary") << u"anglictina.qvd"_s << u"-lekce=Zvířata\r\nhorse=kůň]#[\r\n"_s
+                                << true;
+    QTest::newRow("0 bytes") << u"empty.qvd"_s << QString() << true;
+    QTest::newRow("folder") << u"folder"_s << QString() << false;
+    QTest::newRow("missing") << u"missing.qvd"_s << QString() << false;
+    QTest::newRow("no name") << QString() << QString() << false;
 }
 
 void TestDictionaryText::readingFiles()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFETCH(bool, opens);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"anglictina.qvd"_s);
+    const QString dictionary = dir.filePath(u"anglictina.qvd"_s);
     DictionaryTextWriter writer;
     writer.header(u"Zvířata"_s);
     writer.word(u"horse"_s, u"kůň"_s, QString());
-    writeDictionaryFile(path, writer.toBytes(), defaultSuiteKey());
-
-    QFile raw(path);
-    QVERIFY(raw.open(QIODevice::ReadOnly));
-    QVERIFY(!raw.readAll().contains("-lekce="));
-    QCOMPARE(readDictionaryText(path, defaultSuiteKey()), writer.text());
-
-    // Another key gives garbage, never an error: there is no way to tell keys apart.
-    const QString wrong = readDictionaryText(path, u"abcdefghijklmnopqrstuv"_s);
-    QVERIFY(!countDictionaryLines(wrong).isDictionary);
-
+    writeDictionaryFile(dictionary, writer.toBytes(), defaultSuiteKey());
     QFile empty(dir.filePath(u"empty.qvd"_s));
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
-    QVERIFY_THROWS_EXCEPTION(Error, readDictionaryText(empty.fileName(), defaultSuiteKey()));
-    QVERIFY_THROWS_EXCEPTION(Error, readDictionaryText(dir.path(), defaultSuiteKey()));
-    QVERIFY_THROWS_EXCEPTION(Error, readDictionaryText(dir.filePath(u"missing.qvd"_s), defaultSuiteKey()));
-    QVERIFY_THROWS_EXCEPTION(Error, readDictionaryText(QString(), defaultSuiteKey()));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+    const QStringList before = test::folderListing(dir.path());
+    const QString path = name.isEmpty() ? QString() : dir.filePath(name);
+
+    if (expected.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(Error, readDictionaryText(path, defaultSuiteKey()));
+        if (opens)
+            QVERIFY_THROWS_EXCEPTION(Error, listDictionaryFile(path, defaultSuiteKey()));
+        else
+            QVERIFY(!listDictionaryFile(path, defaultSuiteKey()));
+    } else {
+        QCOMPARE(readDictionaryText(path, defaultSuiteKey()), expected);
+        const std::optional<LessonListing> listing = listDictionaryFile(path, defaultSuiteKey());
+        QVERIFY(listing);
+        QCOMPARE(listing->names, QStringList{u"Zvířata"_s});
+        QCOMPARE(listing->lines, 2);
+        QVERIFY(!test::readBytes(path).contains("-lekce="));
+        // Another key gives noise, never an error: there is no way to tell keys apart.
+        QVERIFY(!listDictionaryFile(path, u"abcdefghijklmnopqrstuv"_s)->isDictionary);
+    }
     // Nothing is written beside the dictionary while it is read.
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{u"anglictina.qvd"_s, u"empty.qvd"_s}));
+    QCOMPARE(test::folderListing(dir.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestDictionaryText)

@@ -132,6 +132,18 @@ void TestKxor::matchesByteRule()
     QCOMPARE(bytes, expected);
     cipher.DecryptByte(bytes);
     QCOMPARE(bytes, naiveXor(expected, key.toLatin1()));
+
+    // Deciphered in pieces of any size, each at its offset, the bytes come out the same.
+    for (qsizetype pieceSize : {1, 7, 22, 4096}) {
+        QByteArray pieces;
+        KXOR reader;
+        for (qsizetype offset = 0; offset < expected.size(); offset += pieceSize) {
+            QByteArray piece = expected.mid(offset, pieceSize);
+            reader.DecryptPiece(piece, offset, key);
+            pieces += piece;
+        }
+        QCOMPARE(pieces, bytes);
+    }
 }
 
 void TestKxor::keyHandling()

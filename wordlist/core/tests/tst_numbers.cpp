@@ -12,6 +12,8 @@ private Q_SLOTS:
     void leadingNumber();
     void systemNumberText_data();
     void systemNumberText();
+    void roundHalfEven_data();
+    void roundHalfEven();
 };
 
 void TestNumbers::leadingNumber_data()
@@ -74,6 +76,25 @@ void TestNumbers::systemNumberText()
     QFETCH(QString, point);
     QCOMPARE(wordlist::systemNumberText(value, QLocale(u"cs_CZ"_s)), comma);
     QCOMPARE(wordlist::systemNumberText(value, QLocale(u"en_US"_s)), point);
+}
+
+void TestNumbers::roundHalfEven_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("half to zero") << 0.5 << 0.0;
+    QTest::newRow("half up to even") << 1.5 << 2.0;
+    QTest::newRow("half down to even") << 2.5 << 2.0;
+    QTest::newRow("negative half") << -2.5 << -2.0;
+    QTest::newRow("fifteen and a half") << 15.5 << 16.0;
+}
+
+void TestNumbers::roundHalfEven()
+{
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(wordlist::roundHalfEven(value), rounded);
+    QCOMPARE(wordlist::roundHalfEvenToInt(value), std::int64_t(rounded));
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

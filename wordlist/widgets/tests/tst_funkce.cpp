@@ -1,5 +1,6 @@
-#include "fakes.h"
+#include "codepage.h"
 #include "error.h"
+#include "fakes.h"
 #include "filedialog.h"
 #include "funkce.h"
 #include "kxor.h"
@@ -13,9 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstring>
 #include <memory>
-#include <random>
 
 using namespace Qt::StringLiterals;
 using namespace wordlist;
@@ -158,7 +157,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(qint64, count);
-        QCOMPARE(wordlist::dictionaryLineCount(text, m_boxes), count);
+        QCOMPARE(
+            wordlist::dictionaryLineCount(listLessons(encodeWindows1250OrThrow(text)), m_boxes),
+            count);
         if (count == 0) {
             QCOMPARE(m_boxes.texts(), QStringList{noDictionaryMessage});
             QCOMPARE(m_boxes.shown.front().icon, BoxIcon::Critical);
@@ -180,7 +181,8 @@ private Q_SLOTS:
         QSignalSpy textChanges(w.combo, &QComboBox::currentTextChanged);
         m_runner.queueChoice(file);
 
-        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()), LessonListOutcome::Shown);
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()),
+                 LessonListOutcome::Shown);
         QCOMPARE(w.items(),
                  (QStringList{u"Unit 2"_s, u"Unit 1"_s, u"Unit 2"_s, u"Zvířata"_s, QString()}));
         QCOMPARE(w.combo->currentText(), u"Unit 2"_s);
@@ -224,7 +226,8 @@ private Q_SLOTS:
         QCOMPARE(w.combo->currentText(), chosen);
         m_runner.queueChoice(dictionary(u"d.qvd"_s, headers({u"Unit 2"_s, u"Unit 1"_s})));
 
-        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()), LessonListOutcome::Shown);
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()),
+                 LessonListOutcome::Shown);
         QCOMPARE(w.items(), (QStringList{u"Unit 2"_s, u"Unit 1"_s}));
         QCOMPARE(w.combo->currentText(), expected);
         QCOMPARE(w.combo->itemText(w.combo->currentIndex()), expected);
@@ -264,8 +267,8 @@ private Q_SLOTS:
         w.combo->addItem(u"A"_s);
         m_runner.queueCancel();
 
-        QVERIFY_THROWS_EXCEPTION(DialogCancelled,
-                                 loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()));
+        QVERIFY_THROWS_EXCEPTION(DialogCancelled, loadLessonList(*m_dlg, *w.combo, w.frm, false,
+                                                                 m_boxes, defaultSuiteKey()));
         QCOMPARE(w.items(), QStringList{u"A"_s});
         QCOMPARE(w.zeved->text(), u"předtím"_s);
         QCOMPARE(m_dlg->FileName(), previous);
@@ -281,7 +284,8 @@ private Q_SLOTS:
         Window w;
         m_runner.queueCancel();
 
-        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()), LessonListOutcome::Shown);
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()),
+                 LessonListOutcome::Shown);
         QCOMPARE(w.items(), QStringList{u"Unit 1"_s});
         QCOMPARE(m_dlg->FileName(), previous);
     }
@@ -332,17 +336,8 @@ private Q_SLOTS:
     void bytesThatAreNoDictionary_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        auto randomBytes = [](qsizetype size) {
-            std::mt19937_64 generator(1250);
-            QByteArray bytes(size, Qt::Uninitialized);
-            for (qsizetype i = 0; i + 8 <= size; i += 8) {
-                const std::uint64_t word = generator();
-                std::memcpy(bytes.data() + i, &word, 8);
-            }
-            return bytes;
-        };
-        QTest::newRow("random, 64 KiB") << randomBytes(64 * 1024);
-        QTest::newRow("random, 50 MB") << randomBytes(50 * 1000 * 1000);
+        QTest::newRow("random, 64 KiB") << test::noise(64 * 1024);
+        QTest::newRow("random, 50 MB") << test::noise(50 * 1000 * 1000);
 
         // A dictionary enciphered with another key deciphers to noise with the suite key.
         QByteArray otherKey = "-lekce=Unit 1\r\ndog=pes]#[\r\n"_ba.repeated(50);
@@ -373,7 +368,8 @@ private Q_SLOTS:
         Window w;
 
         m_dlg->setFileName(first);
-        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, true, m_boxes, defaultSuiteKey()), LessonListOutcome::Shown);
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, true, m_boxes, defaultSuiteKey()),
+                 LessonListOutcome::Shown);
         QVERIFY(m_runner.requests.empty());
         QCOMPARE(w.items(), QStringList{u"A"_s});
         QCOMPARE(w.zeved->text(), QString());
@@ -381,7 +377,8 @@ private Q_SLOTS:
         m_runner.queueChoice(first);
         loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey());
         m_dlg->setFileName(second);
-        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, true, m_boxes, defaultSuiteKey()), LessonListOutcome::Shown);
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, true, m_boxes, defaultSuiteKey()),
+                 LessonListOutcome::Shown);
         QCOMPARE(w.items(), QStringList{u"B"_s});
         QCOMPARE(w.zeved->text(), u"prvni.qvd"_s);
     }
@@ -401,7 +398,8 @@ private Q_SLOTS:
         QFETCH(QString, label);
         Window w;
         m_runner.queueChoice(dictionary(name, headers({u"A"_s})));
-        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()), LessonListOutcome::Shown);
+        QCOMPARE(loadLessonList(*m_dlg, *w.combo, w.frm, false, m_boxes, defaultSuiteKey()),
+                 LessonListOutcome::Shown);
         QCOMPARE(w.zeved->text(), label);
         QCOMPARE(w.zeved->textFormat(), Qt::PlainText);
     }
