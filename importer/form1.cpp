@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "conversion.h"
+#include "convertedlines.h"
 #include "error.h"
 #include "funkce.h"
 #include "importer.h"
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStringListModel>
 
 using namespace Qt::StringLiterals;
 
@@ -93,7 +93,7 @@ Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     Command2->setObjectName(u"Command2"_s);
     Command2->setGeometry(290, 158, 98, 28);
 
-    m_list1Model = new QStringListModel(this);
+    m_list1Model = new ConvertedLines(this);
     List1 = new QListView(this);
     List1->setObjectName(u"List1"_s);
     List1->setModel(m_list1Model);
@@ -181,25 +181,12 @@ void Form1::Command2_Click()
 
 void Form1::save()
 {
-    m_list1Model->setStringList({});
-    QStringList lines;
-    const auto show = qScopeGuard([&] { m_list1Model->setStringList(lines); });
+    m_list1Model->setLines({}, {});
+    CsvConversion converted;
+    const auto show = qScopeGuard(
+        [&] { m_list1Model->setLines(std::move(converted.text), std::move(converted.lineEnds)); });
     importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(),
-               &lines);
-}
-
-QString Form1::zpracuj(const QString& str)
-{
-    QString line = importer::zpracuj(str);
-    const int row = m_list1Model->rowCount();
-    m_list1Model->insertRows(row, 1);
-    m_list1Model->setData(m_list1Model->index(row), line);
-    return line;
-}
-
-qsizetype Form1::pocet(const QString& str, const QString& co) const
-{
-    return importer::pocet(str, co);
+               &converted);
 }
 
 bool Form1::fileexist(const QString& soubor) const
@@ -209,7 +196,7 @@ bool Form1::fileexist(const QString& soubor) const
 
 QStringList Form1::list1Lines() const
 {
-    return m_list1Model->stringList();
+    return m_list1Model->lines();
 }
 
 void Form1::closeEvent(QCloseEvent* event)
