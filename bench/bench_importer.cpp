@@ -67,7 +67,7 @@ void BM_ReadAndSaveBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
-// As the window converts: the converted text is handed to its hidden list.
+// As the window converts: the converted lines are handed to its hidden list.
 void BM_ImportCsv100k(benchmark::State& state)
 {
     const CsvList& list = csvList();
@@ -76,7 +76,7 @@ void BM_ImportCsv100k(benchmark::State& state)
         importer::CsvConversion converted;
         importer::importFile(importer::SourceFormat::Csv, list.source, list.target,
                              wordlist::defaultSuiteKey(), &converted);
-        list1.setLines(std::move(converted.text), std::move(converted.lineEnds));
+        list1.setLines(std::move(converted.plainText), std::move(converted.lineEnds));
     }
     if (list1.rowCount() != 100000)
         state.SkipWithError("wrong line count");

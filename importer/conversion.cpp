@@ -8,7 +8,12 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -48,12 +53,29 @@ struct LineMarks {
     }
 };
 
-// One pass over the line.
+// One pass over the line; where the processor compares eight characters at once, only
+// the "*" and ";" it finds are looked at one by one.
 LineMarks marksOf(QStringView str)
 {
     LineMarks marks;
     const char16_t* chars = str.utf16();
-    for (qsizetype i = 0, n = str.size(); i < n; ++i)
+    const qsizetype n = str.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i stars = _mm_set1_epi16(short(u'*'));
+    const __m128i semicolons = _mm_set1_epi16(short(u';'));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + i));
+        auto hits = unsigned(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi16(block, stars), _mm_cmpeq_epi16(block, semicolons))));
+        while (hits != 0) {
+            const int bit = std::countr_zero(hits);
+            marks.see(chars[i + bit / 2], i + bit / 2);
+            hits &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < n; ++i)
         marks.see(chars[i], i);
     return marks;
 }
@@ -97,12 +119,14 @@ QString wordSeparator()
     return separator;
 }
 
-// The converted lines of a whole list in one string: a string per line would cost more
-// than all the rest of the conversion.
-class ConvertedText
+// The converted lines of a whole list, straight into their windows-1250 bytes: a string per
+// line, or the whole list as text, would cost more than all the rest of the conversion. The
+// lines are written a few thousand characters at a time into one reused buffer and encoded
+// from there while they are still in the processor's cache.
+class ConvertedList
 {
 public:
-    explicit ConvertedText(qsizetype expectedSize) { m_text.resize(expectedSize); }
+    explicit ConvertedList(qsizetype expectedSize) { m_plain.reserve(expectedSize); }
 
     // Returns the line as written, without its line end. Every line ends at a CR of its own.
     QStringView append(const CsvLine& line)
@@ -111,9 +135,9 @@ public:
                                   line.note.size() + m_wordSeparator.size() +
                                   wordlist::lessonHeaderToken.size() + wordlist::noteToken.size() +
                                   wordlist::crlf.size();
-        if (m_text.size() - m_used < longest)
-            m_text.resize(std::max(2 * m_text.size(), m_used + longest));
-        char16_t* const start = reinterpret_cast<char16_t*>(m_text.data()) + m_used;
+        if (m_pending.size() - m_used < longest)
+            m_pending.resize(std::max({2 * m_pending.size(), m_used + longest, chunkSize}));
+        char16_t* const start = reinterpret_cast<char16_t*>(m_pending.data()) + m_used;
         char16_t* out = start;
         switch (line.kind) {
         case CsvLine::Kind::LessonHeader:
@@ -132,23 +156,50 @@ public:
             break;
         }
         const QStringView written(start, out - start);
-        m_lineEnds.push_back(m_used + written.size());
+        m_lineEnds.push_back(m_plain.size() + m_used + written.size());
         out = put(out, wordlist::crlf);
-        m_used = out - reinterpret_cast<const char16_t*>(m_text.constData());
+        m_used = out - reinterpret_cast<const char16_t*>(m_pending.constData());
+        if (m_used >= chunkSize)
+            encodePending();
         return written;
     }
 
-    void moveTo(CsvConversion& result)
+    // Throws UnencodableText for the first character windows-1250 cannot hold.
+    void finish(CsvConversion& result)
     {
-        m_text.truncate(m_used);
-        result.text = std::move(m_text);
+        encodePending();
+        if (m_unencodable) {
+            // What was encoded decodes back unchanged, so the whole text gives the message
+            // its line.
+            const QString text =
+                wordlist::decodeWindows1250(m_plain).append(QStringView(m_pending).first(m_used));
+            (void)wordlist::encodeWindows1250OrThrow(text);
+        }
+        result.plainText = std::move(m_plain);
         result.lineEnds = std::move(m_lineEnds);
     }
 
 private:
+    static constexpr qsizetype chunkSize = 16 * 1024;
+
+    // After a character windows-1250 cannot hold, the rest stays text for the message.
+    void encodePending()
+    {
+        if (m_unencodable || m_used == 0)
+            return;
+        if (!wordlist::encodeWindows1250(QStringView(m_pending).first(m_used), &m_chunk)) {
+            m_unencodable = true;
+            return;
+        }
+        m_plain += m_chunk;
+        m_used = 0;
+    }
+
     static char16_t* put(char16_t* out, QStringView piece)
     {
-        std::memcpy(out, piece.utf16(), size_t(piece.size()) * sizeof(char16_t));
+        // An empty view may have no data at all, and memcpy takes no null pointer.
+        if (!piece.isEmpty())
+            std::memcpy(out, piece.utf16(), size_t(piece.size()) * sizeof(char16_t));
         return out + piece.size();
     }
     static char16_t* put(char16_t* out, QLatin1StringView token)
@@ -158,10 +209,13 @@ private:
         return out;
     }
 
-    QString m_text;
-    qsizetype m_used = 0;
-    std::vector<qsizetype> m_lineEnds;
     const QString m_wordSeparator = wordSeparator();
+    QString m_pending; // converted lines not yet encoded
+    qsizetype m_used = 0;
+    bool m_unencodable = false;
+    QByteArray m_chunk;
+    QByteArray m_plain;
+    std::vector<qsizetype> m_lineEnds;
 };
 
 // No character folds to an ASCII character that is not a letter, so such a needle can be
@@ -317,24 +371,23 @@ QString decodeCsv(QByteArrayView bytes)
 CsvConversion convertCsv(QByteArrayView source)
 {
     const QString csv = decodeCsv(source);
-    ConvertedText converted(csv.size() + csv.size() / 4 + 16);
+    ConvertedList converted(csv.size() + csv.size() / 4 + 16);
     bool hasLesson = false;
     wordlist::LineSplitter lines(csv, wordlist::LineEnds::CrOrLoneLf);
     for (wordlist::TextLine textLine; lines.next(textLine);) {
         const CsvLine line = readCsvLine(textLine.text);
         if (line.kind == CsvLine::Kind::UnusableLessonLine)
             throw wordlist::Error(lessonLineMessage(textLine.number));
-        // A word line may begin like a header too.
         const QStringView written = converted.append(line);
+        // A word line may begin like a header too.
         hasLesson = hasLesson || written.startsWith(wordlist::lessonHeaderToken);
     }
-    CsvConversion result;
-    converted.moveTo(result);
     if (!hasLesson)
         throw ConversionProblem(
             u"Seznam neobsahuje žádnou lekci. Lekci začíná řádek s hvězdičkou, například „*Lekce 1;“."_s);
+    CsvConversion result;
     try {
-        result.plainText = wordlist::encodeWindows1250OrThrow(result.text);
+        converted.finish(result);
     } catch (const wordlist::UnencodableText& problem) {
         throw ConversionProblem(problem.description());
     }

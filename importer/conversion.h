@@ -41,15 +41,16 @@ QString proposedTarget(const QString& sourcePath);
 // throw ConversionProblem naming its line: read as windows-1250 they would be garbled.
 QString decodeCsv(QByteArrayView bytes);
 
+// The converted lines of a CSV list, one per source line, each ended by CR LF.
 struct CsvConversion {
-    QString text;                    // one converted line per source line, each ended by CR LF
-    std::vector<qsizetype> lineEnds; // where each line's CR stands in text
-    QByteArray plainText;            // text in windows-1250
+    QByteArray plainText;            // in windows-1250
+    std::vector<qsizetype> lineEnds; // where each line's CR stands
 };
 
 // Converts a whole CSV file's bytes. Lines end at CR LF, CR or a lone LF. Throws
-// wordlist::Error for an unusable lesson line, ConversionProblem when no line starts a
-// lesson or a character cannot be held by windows-1250 (wordlist::UnencodableText).
+// wordlist::Error for an unusable lesson line, ConversionProblem for bytes decodeCsv
+// refuses, when no line starts a lesson or when a character cannot be held by
+// windows-1250 (wordlist::UnencodableText).
 CsvConversion convertCsv(QByteArrayView source);
 
 // An old-format list is already plain dictionary text: its bytes go on unchanged, once

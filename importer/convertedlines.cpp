@@ -1,5 +1,6 @@
 #include "convertedlines.h"
 
+#include "codepage.h"
 #include "textlines.h"
 
 #include <algorithm>
@@ -8,10 +9,10 @@
 namespace importer
 {
 
-void ConvertedLines::setLines(QString text, std::vector<qsizetype> lineEnds)
+void ConvertedLines::setLines(QByteArray plainText, std::vector<qsizetype> lineEnds)
 {
     beginResetModel();
-    m_text = std::move(text);
+    m_plainText = std::move(plainText);
     m_lineEnds = std::move(lineEnds);
     endResetModel();
 }
@@ -21,7 +22,7 @@ QStringList ConvertedLines::lines() const
     QStringList lines;
     lines.reserve(qsizetype(m_lineEnds.size()));
     for (qsizetype row = 0; row < qsizetype(m_lineEnds.size()); ++row)
-        lines.append(line(row).toString());
+        lines.append(line(row));
     return lines;
 }
 
@@ -35,13 +36,14 @@ QVariant ConvertedLines::data(const QModelIndex& index, int role) const
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid) ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    return line(index.row()).toString();
+    return line(index.row());
 }
 
-QStringView ConvertedLines::line(qsizetype row) const
+QString ConvertedLines::line(qsizetype row) const
 {
     const qsizetype start = row == 0 ? 0 : m_lineEnds[size_t(row - 1)] + wordlist::crlf.size();
-    return QStringView(m_text).sliced(start, m_lineEnds[size_t(row)] - start);
+    return wordlist::decodeWindows1250(
+        QByteArrayView(m_plainText).sliced(start, m_lineEnds[size_t(row)] - start));
 }
 
 } // namespace importer

@@ -1,9 +1,10 @@
 // The lines of a converted CSV list as a list model for the window's hidden List1. The
-// model keeps the converted text whole and cuts a line out when it is asked for, so a long
-// list costs no string per line.
+// model keeps the converted windows-1250 bytes whole and decodes a line when it is asked
+// for, so a long list costs no string per line.
 #pragma once
 
 #include <QAbstractListModel>
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -17,17 +18,17 @@ class ConvertedLines : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    // The converted text, every line ended by CR LF, and where each line's CR stands.
-    void setLines(QString text, std::vector<qsizetype> lineEnds);
+    // The converted bytes, every line ended by CR LF, and where each line's CR stands.
+    void setLines(QByteArray plainText, std::vector<qsizetype> lineEnds);
     QStringList lines() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QStringView line(qsizetype row) const;
+    QString line(qsizetype row) const;
 
-    QString m_text;
+    QByteArray m_plainText;
     std::vector<qsizetype> m_lineEnds;
 };
 

@@ -183,8 +183,9 @@ void Form1::save()
 {
     m_list1Model->setLines({}, {});
     CsvConversion converted;
-    const auto show = qScopeGuard(
-        [&] { m_list1Model->setLines(std::move(converted.text), std::move(converted.lineEnds)); });
+    const auto show = qScopeGuard([&] {
+        m_list1Model->setLines(std::move(converted.plainText), std::move(converted.lineEnds));
+    });
     importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(),
                &converted);
 }

@@ -1,6 +1,7 @@
 #include "conversion.h"
 
 #include "atomicwriter.h"
+#include "codepage.h"
 #include "dictionarytext.h"
 #include "error.h"
 #include "kxor.h"
@@ -43,6 +44,11 @@ QByteArray utf8(const QString& text)
     return text.toUtf8();
 }
 
+QString textOf(const importer::CsvConversion& conversion)
+{
+    return wordlist::decodeWindows1250(conversion.plainText);
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -76,6 +82,17 @@ private Q_SLOTS:
         QTest::newRow("tabs kept") << u"\tdog;pes\t"_s << u"\tdog=pes\t]#["_s << false;
         QTest::newRow("quotes kept, ; inside them splits")
             << u"\"a;b\";c"_s << u"\"a=b\"]#[c"_s << false;
+        // Long lines are searched eight characters at a time: marks at the edges of those
+        // blocks, several in one, and a "*" that comes late.
+        QTest::newRow("long, ; at block edges")
+            << u"abcdefg;ijklmnopqrstuvw;yz"_s << u"abcdefg=ijklmnopqrstuvw]#[yz"_s << false;
+        QTest::newRow("long, ; in a block's first place")
+            << u"abcdefgh;jklmnopq"_s << u"abcdefgh=jklmnopq]#["_s << false;
+        QTest::newRow("long, three ; in one block")
+            << u"a;b;c;d;efghijklmnop"_s << u"a=b]#[c;d;efghijklmnop"_s << false;
+        QTest::newRow("long, * after the ;")
+            << u"abcdefgh;ijklmnop*qrs"_s << u"-lekce=qrs"_s << false;
+        QTest::newRow("long, * without ;") << u"abcdefghijklmnop*qrs"_s << QString() << true;
         QTest::newRow("no ;") << u"hello"_s << QString() << false;
         QTest::newRow("empty") << QString() << QString() << false;
     }
@@ -93,7 +110,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(importer::zpracuj(line), expected);
-        QCOMPARE(importer::convertCsv(csv).text, expected + u"\r\n-lekce=L\r\n"_s);
+        QCOMPARE(textOf(importer::convertCsv(csv)), expected + u"\r\n-lekce=L\r\n"_s);
     }
 
     void pocet_data()
@@ -203,7 +220,7 @@ private Q_SLOTS:
         try {
             const importer::CsvConversion result = importer::convertCsv(csv);
             QVERIFY2(badLine == 0, "a list with a bad UTF-8 sequence was converted");
-            QCOMPARE(wordlist::splitLines(result.text), lines);
+            QCOMPARE(wordlist::splitLines(textOf(result)), lines);
         } catch (const importer::ConversionProblem& problem) {
             QVERIFY2(badLine > 0, problem.what());
             QVERIFY2(problem.description().contains(u"UTF-8"_s), problem.what());
@@ -232,12 +249,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, csv);
         QFETCH(QStringList, lines);
         const importer::CsvConversion result = importer::convertCsv(csv);
-        QCOMPARE(wordlist::splitLines(result.text), lines);
-        QCOMPARE(result.text, lines.join(u"\r\n"_s) + u"\r\n"_s);
-        QCOMPARE(result.plainText, result.text.toLatin1());
+        QCOMPARE(wordlist::splitLines(textOf(result)), lines);
+        QCOMPARE(result.plainText, (lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
         QCOMPARE(result.lineEnds.size(), size_t(lines.size()));
         for (qsizetype end : result.lineEnds)
-            QCOMPARE(result.text.mid(end, 2), u"\r\n"_s);
+            QCOMPARE(result.plainText.mid(end, 2), QByteArray("\r\n"));
     }
 
     void longListHasNoLineLimit()
@@ -246,9 +262,12 @@ private Q_SLOTS:
         for (int i = 0; i < 40000; ++i)
             csv += "w" + QByteArray::number(i) + ";p\n";
         const importer::CsvConversion result = importer::convertCsv(csv);
-        const QStringList lines = wordlist::splitLines(result.text);
+        const QStringList lines = wordlist::splitLines(textOf(result));
         QCOMPARE(lines.size(), 40001);
         QCOMPARE(lines.last(), u"w39999=p]#["_s);
+        QCOMPARE(result.lineEnds.size(), size_t(40001));
+        for (qsizetype end : result.lineEnds)
+            QCOMPARE(result.plainText.mid(end, 2), QByteArray("\r\n"));
     }
 
     void badLessonLineNamesItsLine()
@@ -339,6 +358,9 @@ private Q_SLOTS:
             << u"*L;\nsmile;😀\n"_s << u"Znak „😀“ na řádku 2 (U+1F600)"_s;
         QTest::newRow("outside the BMP, in a note")
             << u"*L;\ndog;pes;🐶\n"_s << u"Znak „🐶“ na řádku 2 (U+1F436)"_s;
+        QTest::newRow("after a long part of the list")
+            << u"*L;\n"_s + u"dog;pes\r\n"_s.repeated(30000) + u"alpha;α\n"_s
+            << u"Znak „α“ na řádku 30002 (U+03B1)"_s;
     }
 
     void unencodable()
