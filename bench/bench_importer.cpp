@@ -1,13 +1,15 @@
 // Converting a 100,000-line CSV word list into a dictionary file (read, decode, convert,
-// encipher, atomic write), against a baseline that reads the same file and saves its bytes
-// with the same synced atomic write.
+// encipher, atomic write, the lines handed to the window's list), against a baseline that
+// reads the same file and saves its bytes with the same synced atomic write.
 #include "conversion.h"
+#include "convertedlines.h"
 #include "suitekey.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +41,11 @@ struct CsvList {
     }
 };
 
+double minimum(const std::vector<double>& values)
+{
+    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
+}
+
 CsvList& csvList()
 {
     static CsvList list;
@@ -58,21 +65,23 @@ void BM_ReadAndSaveBaseline(benchmark::State& state)
             state.SkipWithError("cannot save");
     }
 }
-BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
+// As the window converts: the converted lines are handed to its hidden list.
 void BM_ImportCsv100k(benchmark::State& state)
 {
     const CsvList& list = csvList();
+    importer::ConvertedLines list1;
     for (auto _ : state) {
-        QStringList lines;
+        importer::CsvConversion converted;
         importer::importFile(importer::SourceFormat::Csv, list.source, list.target,
-                             wordlist::defaultSuiteKey(), &lines);
-        if (lines.size() != 100000)
-            state.SkipWithError("wrong line count");
-        benchmark::DoNotOptimize(lines.constData());
+                             wordlist::defaultSuiteKey(), &converted);
+        list1.setLines(std::move(converted.plainText), std::move(converted.lineEnds));
     }
+    if (list1.rowCount() != 100000)
+        state.SkipWithError("wrong line count");
 }
-BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
 
 } // namespace
 

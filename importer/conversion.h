@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
+#include <vector>
 
 namespace importer
 {
@@ -36,17 +36,21 @@ qsizetype pocet(QStringView str, QStringView co);
 QString proposedTarget(const QString& sourcePath);
 
 // A CSV file's text: UTF-8 when the bytes are valid UTF-8 (a byte-order mark is
-// dropped), else windows-1250.
+// dropped), else windows-1250. Bytes that are plainly UTF-8 (a byte-order mark, or more
+// well-formed multi-byte sequences than ill-formed ones) but hold an ill-formed sequence
+// throw ConversionProblem naming its line: read as windows-1250 they would be garbled.
 QString decodeCsv(QByteArrayView bytes);
 
+// The converted lines of a CSV list, one per source line, each ended by CR LF.
 struct CsvConversion {
-    QStringList lines;    // one converted line per source line
-    QByteArray plainText; // the lines in windows-1250, each ended by CR LF
+    QByteArray plainText;            // in windows-1250
+    std::vector<qsizetype> lineEnds; // where each line's CR stands
 };
 
 // Converts a whole CSV file's bytes. Lines end at CR LF, CR or a lone LF. Throws
-// wordlist::Error for an unusable lesson line, ConversionProblem when no line starts a
-// lesson or a character cannot be held by windows-1250 (wordlist::UnencodableText).
+// wordlist::Error for an unusable lesson line, ConversionProblem for bytes decodeCsv
+// refuses, when no line starts a lesson or when a character cannot be held by
+// windows-1250 (wordlist::UnencodableText).
 CsvConversion convertCsv(QByteArrayView source);
 
 // An old-format list is already plain dictionary text: its bytes go on unchanged, once
@@ -55,8 +59,9 @@ void checkOldFormat(QByteArrayView source);
 
 // Reads the source whole, converts it and writes the target enciphered with the key,
 // atomically: on any failure (wordlist::Error) an existing target stays as it was.
-// The source may be the target. *csvLines receives the converted lines of a CSV list.
+// The source may be the target. *csv receives the conversion of a CSV list once every line
+// is converted, before the target is written.
 void importFile(SourceFormat format, const QString& sourcePath, const QString& targetPath,
-                const QString& key, QStringList* csvLines = nullptr);
+                const QString& key, CsvConversion* csv = nullptr);
 
 } // namespace importer

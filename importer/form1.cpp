@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "conversion.h"
+#include "convertedlines.h"
 #include "error.h"
 #include "funkce.h"
 #include "importer.h"
@@ -15,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QStringListModel>
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +77,7 @@ Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     Command2 = wordlist::makeNamed<QPushButton>(this, u"Command2"_s, u"Zavřít"_s);
     Command2->setGeometry(290, 158, 98, 28);
 
-    m_list1Model = new QStringListModel(this);
+    m_list1Model = new ConvertedLines(this);
     List1 = wordlist::makeNamed<QListView>(this, u"List1"_s);
     List1->setModel(m_list1Model);
     List1->hide();
@@ -164,24 +164,13 @@ void Form1::Command2_Click()
 
 void Form1::save()
 {
-    m_list1Model->setStringList({});
-    QStringList lines;
-    const auto show = qScopeGuard([&] { m_list1Model->setStringList(lines); });
-    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(), &lines);
-}
-
-QString Form1::zpracuj(const QString& str)
-{
-    QString line = importer::zpracuj(str);
-    const int row = m_list1Model->rowCount();
-    m_list1Model->insertRows(row, 1);
-    m_list1Model->setData(m_list1Model->index(row), line);
-    return line;
-}
-
-qsizetype Form1::pocet(const QString& str, const QString& co) const
-{
-    return importer::pocet(str, co);
+    m_list1Model->setLines({}, {});
+    CsvConversion converted;
+    const auto show = qScopeGuard([&] {
+        m_list1Model->setLines(std::move(converted.plainText), std::move(converted.lineEnds));
+    });
+    importFile(SourceFormat::Csv, sourcePath, otevritdialog.FileName(), m_owner.suiteKey(),
+               &converted);
 }
 
 bool Form1::fileexist(const QString& soubor) const
@@ -191,7 +180,7 @@ bool Form1::fileexist(const QString& soubor) const
 
 QStringList Form1::list1Lines() const
 {
-    return m_list1Model->stringList();
+    return m_list1Model->lines();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -6,17 +6,18 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QGroupBox;
 class QLabel;
 class QListView;
 class QPushButton;
 class QRadioButton;
-class QStringListModel;
 
 namespace importer
 {
 
+class ConvertedLines;
 class Importer;
 
 // A QDialog so that "Převést..." works as the default button.
@@ -43,8 +44,6 @@ public:
     void Command1_Click();
     void Command2_Click();
     void save();
-    QString zpracuj(const QString& str);
-    qsizetype pocet(const QString& str, const QString& co) const;
     bool fileexist(const QString& soubor) const;
 
     bool isConverting() const { return m_converting; }
@@ -60,7 +59,7 @@ private:
     void fail(const QString& reason = {});
 
     Importer& m_owner;
-    QStringListModel* m_list1Model;
+    ConvertedLines* m_list1Model;
     bool m_converting = false;
 };
 

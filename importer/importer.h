@@ -1,7 +1,7 @@
 // The importer: turns a CSV word list or an old-format plain word list into an enciphered
 // dictionary file. The conversion rules live in conversion.h with no widget in them; the
-// window Form1 asks for the files and calls them; Importer, on the program base, owns the
-// window.
+// window Form1 asks for the files and calls them, and its hidden list shows the converted
+// lines through ConvertedLines; Importer, on the program base, owns the window.
 #pragma once
 
 #include "programbase.h"

@@ -200,13 +200,13 @@ void TestDictionarySave::refusedRows_data()
         << QStringList{ok, ok, u"|||L"_s} << 3 << u"Řádek 3 není správně vyplněn !"_s;
     QTest::newRow("character outside windows-1250")
         << QStringList{ok, u"tree|日本|x|L"_s} << 2
-        << u"Znak „日“ na řádku 2 nelze uložit v kódování windows-1250."_s;
+        << u"Znak „日“ na řádku 2 (U+65E5) nelze uložit v kódování windows-1250."_s;
     QTest::newRow("character beyond U+FFFF in a note")
         << QStringList{u"smile|úsměv|\U0001F600|L"_s} << 1
-        << u"Znak „\U0001F600“ na řádku 1 nelze uložit v kódování windows-1250."_s;
+        << u"Znak „\U0001F600“ na řádku 1 (U+1F600) nelze uložit v kódování windows-1250."_s;
     QTest::newRow("character outside windows-1250 in a lesson")
         << QStringList{ok, ok, u"a|b||Ωmega"_s} << 3
-        << u"Znak „Ω“ na řádku 3 nelze uložit v kódování windows-1250."_s;
+        << u"Znak „Ω“ na řádku 3 (U+03A9) nelze uložit v kódování windows-1250."_s;
     QTest::newRow("a foreign word beginning with a star")
         << QStringList{u"*dog|pes||L"_s} << 1
         << u"Řádek 1 nelze uložit: cizí slovo začíná hvězdičkou „*“, takže by se řádek při "

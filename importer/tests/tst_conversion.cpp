@@ -1,6 +1,7 @@
 #include "conversion.h"
 
 #include "atomicwriter.h"
+#include "codepage.h"
 #include "dictionarytext.h"
 #include "error.h"
 #include "kxor.h"
@@ -43,6 +44,11 @@ QByteArray utf8(const QString& text)
     return text.toUtf8();
 }
 
+QString textOf(const importer::CsvConversion& conversion)
+{
+    return wordlist::decodeWindows1250(conversion.plainText);
+}
+
 } // namespace
 
 class TestConversion : public QObject
@@ -76,6 +82,17 @@ private Q_SLOTS:
         QTest::newRow("tabs kept") << u"\tdog;pes\t"_s << u"\tdog=pes\t]#["_s << false;
         QTest::newRow("quotes kept, ; inside them splits")
             << u"\"a;b\";c"_s << u"\"a=b\"]#[c"_s << false;
+        // Long lines are searched eight characters at a time: marks at the edges of those
+        // blocks, several in one, and a "*" that comes late.
+        QTest::newRow("long, ; at block edges")
+            << u"abcdefg;ijklmnopqrstuvw;yz"_s << u"abcdefg=ijklmnopqrstuvw]#[yz"_s << false;
+        QTest::newRow("long, ; in a block's first place")
+            << u"abcdefgh;jklmnopq"_s << u"abcdefgh=jklmnopq]#["_s << false;
+        QTest::newRow("long, three ; in one block")
+            << u"a;b;c;d;efghijklmnop"_s << u"a=b]#[c;d;efghijklmnop"_s << false;
+        QTest::newRow("long, * after the ;")
+            << u"abcdefgh;ijklmnop*qrs"_s << u"-lekce=qrs"_s << false;
+        QTest::newRow("long, * without ;") << u"abcdefghijklmnop*qrs"_s << QString() << true;
         QTest::newRow("no ;") << u"hello"_s << QString() << false;
         QTest::newRow("empty") << QString() << QString() << false;
     }
@@ -85,11 +102,15 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QFETCH(QString, expected);
         QFETCH(bool, fails);
+        // The whole-list conversion writes every line as zpracuj does.
+        const QByteArray csv = utf8(line + u"\n*L;\n"_s);
         if (fails) {
             QVERIFY_THROWS_EXCEPTION(wordlist::Error, importer::zpracuj(line));
+            QVERIFY_THROWS_EXCEPTION(wordlist::Error, importer::convertCsv(csv));
             return;
         }
         QCOMPARE(importer::zpracuj(line), expected);
+        QCOMPARE(textOf(importer::convertCsv(csv)), expected + u"\r\n-lekce=L\r\n"_s);
     }
 
     void pocet_data()
@@ -105,6 +126,9 @@ private Q_SLOTS:
         QTest::newRow("case ignored") << u"AbxaB"_s << u"ab"_s << qsizetype(2);
         QTest::newRow("Czech case ignored") << u"ŘeřE"_s << u"ř"_s << qsizetype(2);
         QTest::newRow("no overlap") << u"aaa"_s << u"aa"_s << qsizetype(1);
+        QTest::newRow("no overlap, no letters") << u";;;"_s << u";;"_s << qsizetype(1);
+        QTest::newRow("separator among letters") << u"Ab;č;;"_s << u";"_s << qsizetype(3);
+        QTest::newRow("Kelvin sign is a k") << u"\u212Ak"_s << u"k"_s << qsizetype(2);
         QTest::newRow("empty separator") << u"abc"_s << QString() << qsizetype(0);
     }
 
@@ -153,6 +177,57 @@ private Q_SLOTS:
         QCOMPARE(importer::decodeCsv(bytes), expected);
     }
 
+    // Read as windows-1250, a UTF-8 list with one bad byte would convert garbled.
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("badLine");
+
+        const QStringList animals{u"-lekce=Zvířata"_s, u"dog=pes]#[zvíře"_s, u"cat=kočka]#["_s};
+        QTest::newRow("windows-1250") << QByteArray("*Zv\xed\xf8"
+                                                    "ata;\r\ndog;pes;zv\xed\xf8"
+                                                    "e\r\ncat;ko\xe8ka\r\n")
+                                      << animals << 0;
+        // "Úž" and "ÍŠ" are well-formed UTF-8 pairs in windows-1250.
+        QTest::newRow("windows-1250 with chance UTF-8 pairs")
+            << QByteArray("*\xda\x9e"
+                          "asn\xe1 slova;\r\nP\xd8\xcd\x8aT\xcd;p\xf8\xed\x9at\xed\r\n")
+            << QStringList{u"-lekce=Úžasná slova"_s, u"PŘÍŠTÍ=příští]#["_s} << 0;
+        QTest::newRow("UTF-8") << utf8(u"*Zvířata;\ndog;pes;zvíře\ncat;kočka\n"_s) << animals << 0;
+        QTest::newRow("UTF-8 with a mark")
+            << QByteArray("\xef\xbb\xbf") + utf8(u"*Zvířata;\r\ndog;pes;zvíře\r\ncat;kočka"_s)
+            << animals << 0;
+        QTest::newRow("UTF-8, one windows-1250 byte")
+            << QByteArray("*Zv\xc3\xad\xc5\x99"
+                          "ata;\ndog;pes;zv\xc3\xad\xc5\x99"
+                          "e\ncat;ko\xe8ka\n")
+            << QStringList{} << 3;
+        QTest::newRow("mark, ASCII, one bad byte")
+            << QByteArray("\xef\xbb\xbf*Lesson;\r\ndog;pes\xff\r\n") << QStringList{} << 2;
+        QTest::newRow("UTF-8 cut off at the end")
+            << utf8(u"*Zvířata;\ncat;kočka"_s) + QByteArray("\xc4") << QStringList{} << 2;
+        QTest::newRow("line ends CR, CR LF and LF before the bad byte")
+            << utf8(u"*Zvířata;\rdog;pes\r\n\ncat;ko"_s) + QByteArray("\x8dka\n") << QStringList{}
+            << 4;
+    }
+
+    void encodings()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QStringList, lines);
+        QFETCH(int, badLine);
+        try {
+            const importer::CsvConversion result = importer::convertCsv(csv);
+            QVERIFY2(badLine == 0, "a list with a bad UTF-8 sequence was converted");
+            QCOMPARE(wordlist::splitLines(textOf(result)), lines);
+        } catch (const importer::ConversionProblem& problem) {
+            QVERIFY2(badLine > 0, problem.what());
+            QVERIFY2(problem.description().contains(u"UTF-8"_s), problem.what());
+            QVERIFY2(problem.description().contains(u"řádek %1 "_s.arg(badLine)), problem.what());
+        }
+    }
+
     void lineEnds_data()
     {
         QTest::addColumn<QByteArray>("csv");
@@ -174,8 +249,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, csv);
         QFETCH(QStringList, lines);
         const importer::CsvConversion result = importer::convertCsv(csv);
-        QCOMPARE(result.lines, lines);
+        QCOMPARE(wordlist::splitLines(textOf(result)), lines);
         QCOMPARE(result.plainText, (lines.join(u"\r\n"_s) + u"\r\n"_s).toLatin1());
+        QCOMPARE(result.lineEnds.size(), size_t(lines.size()));
+        for (qsizetype end : result.lineEnds)
+            QCOMPARE(result.plainText.mid(end, 2), QByteArray("\r\n"));
     }
 
     void longListHasNoLineLimit()
@@ -184,8 +262,12 @@ private Q_SLOTS:
         for (int i = 0; i < 40000; ++i)
             csv += "w" + QByteArray::number(i) + ";p\n";
         const importer::CsvConversion result = importer::convertCsv(csv);
-        QCOMPARE(result.lines.size(), 40001);
-        QCOMPARE(result.lines.last(), u"w39999=p]#["_s);
+        const QStringList lines = wordlist::splitLines(textOf(result));
+        QCOMPARE(lines.size(), 40001);
+        QCOMPARE(lines.last(), u"w39999=p]#["_s);
+        QCOMPARE(result.lineEnds.size(), size_t(40001));
+        for (qsizetype end : result.lineEnds)
+            QCOMPARE(result.plainText.mid(end, 2), QByteArray("\r\n"));
     }
 
     void badLessonLineNamesItsLine()
@@ -198,30 +280,53 @@ private Q_SLOTS:
         }
     }
 
-    void noLesson_data()
+    void outcome_data()
     {
         QTest::addColumn<int>("format");
         QTest::addColumn<QByteArray>("source");
-        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QByteArray>("plain"); // empty: the import fails
+        QTest::addColumn<QString>("problem");
 
+        // A list with no lesson would give a file no program of the suite opens.
         const int csv = int(importer::SourceFormat::Csv);
         const int old = int(importer::SourceFormat::OldFormat);
-        QTest::newRow("CSV without *") << csv << QByteArray("dog;pes\nhello\n") << true;
-        QTest::newRow("empty CSV") << csv << QByteArray() << true;
-        QTest::newRow("CSV with a lesson") << csv << QByteArray("dog;pes\n*L;\n") << false;
-        QTest::newRow("old list without -lekce=") << old << QByteArray("dog=pes]#[\r\n") << true;
-        QTest::newRow("old list, - lekce = only") << old << QByteArray("- lekce = X\r\n") << true;
-        QTest::newRow("empty old list") << old << QByteArray() << true;
+        const QString noLesson = u"žádnou lekci"_s;
+        QTest::newRow("CSV without *")
+            << csv << QByteArray("dog;pes\nhello\n") << QByteArray() << noLesson;
+        QTest::newRow("empty CSV") << csv << QByteArray() << QByteArray() << noLesson;
+        QTest::newRow("CSV with a lesson") << csv << QByteArray("dog;pes\n*L;\n")
+                                           << QByteArray("dog=pes]#[\r\n-lekce=L\r\n") << QString();
+        QTest::newRow("old list without -lekce=")
+            << old << QByteArray("dog=pes]#[\r\n") << QByteArray() << noLesson;
+        QTest::newRow("old list, - lekce = only")
+            << old << QByteArray("- lekce = X\r\n") << QByteArray() << noLesson;
+        QTest::newRow("empty old list") << old << QByteArray() << QByteArray() << noLesson;
         QTest::newRow("old list with a lesson")
-            << old << QByteArray("-lekce=L\r\ndog=pes]#[\r\n") << false;
+            << old << QByteArray("-lekce=L\r\ndog=pes]#[\r\n")
+            << QByteArray("-lekce=L\r\ndog=pes]#[\r\n") << QString();
+
+        // One line with no line end, as large as a pasted file.
+        const qsizetype size = 10 * 1024 * 1024;
+        const QByteArray name(size - 2, 'x');
+        QTest::newRow("10 MB lesson line")
+            << csv << QByteArray("*" + name + ";") << "-lekce=" + name + "\r\n"
+            << QString();
+        QTest::newRow("10 MB of ;") << csv << QByteArray(size, ';') << QByteArray() << noLesson;
+        QByteArray czech;
+        while (czech.size() < size - 1)
+            czech += "\xc4\x8d";
+        QTest::newRow("10 MB of UTF-8, bad byte at its end")
+            << csv << czech + "\xff" << QByteArray() << u"řádek 1 "_s;
     }
 
-    // A list with no lesson would give a file no program of the suite opens.
-    void noLesson()
+    // Converted, or refused with its reason: never a crash, never a file left beside the
+    // source.
+    void outcome()
     {
         QFETCH(int, format);
         QFETCH(QByteArray, source);
-        QFETCH(bool, fails);
+        QFETCH(QByteArray, plain);
+        QFETCH(QString, problem);
         QTemporaryDir dir;
         const QString sourcePath = dir.filePath(u"list"_s);
         const QString target = dir.filePath(u"list.qvd"_s);
@@ -229,11 +334,12 @@ private Q_SLOTS:
         try {
             importer::importFile(importer::SourceFormat(format), sourcePath, target,
                                  wordlist::defaultSuiteKey());
-            QVERIFY(!fails);
-            QVERIFY(QFile::exists(target));
-        } catch (const importer::ConversionProblem& problem) {
-            QVERIFY2(fails, problem.what());
-            QVERIFY(problem.description().contains(u"žádnou lekci"_s));
+            QVERIFY(!plain.isEmpty());
+            QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), plain);
+            QCOMPARE(filesIn(dir.path()), (QStringList{u"list"_s, u"list.qvd"_s}));
+        } catch (const importer::ConversionProblem& failure) {
+            QVERIFY2(plain.isEmpty(), failure.what());
+            QVERIFY2(failure.description().contains(problem), failure.what());
             QCOMPARE(filesIn(dir.path()), QStringList{u"list"_s});
         }
     }
@@ -243,10 +349,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("csv");
         QTest::addColumn<QString>("message");
 
+        // The code point names a character that a font shows as an empty box.
         QTest::newRow("Greek in a word")
-            << u"*L;\ndog;pes\nalpha;α\n"_s << u"Znak „α“ na řádku 3"_s;
-        QTest::newRow("in a lesson name") << u"\n*Lekce €→;\n"_s << u"Znak „→“ na řádku 2"_s;
-        QTest::newRow("outside the BMP") << u"*L;\nsmile;😀\n"_s << u"Znak „😀“ na řádku 2"_s;
+            << u"*L;\ndog;pes\nalpha;α\n"_s << u"Znak „α“ na řádku 3 (U+03B1)"_s;
+        QTest::newRow("in a lesson name")
+            << u"\n*Lekce €→;\n"_s << u"Znak „→“ na řádku 2 (U+2192)"_s;
+        QTest::newRow("outside the BMP")
+            << u"*L;\nsmile;😀\n"_s << u"Znak „😀“ na řádku 2 (U+1F600)"_s;
+        QTest::newRow("outside the BMP, in a note")
+            << u"*L;\ndog;pes;🐶\n"_s << u"Znak „🐶“ na řádku 2 (U+1F436)"_s;
+        QTest::newRow("after a long part of the list")
+            << u"*L;\n"_s + u"dog;pes\r\n"_s.repeated(30000) + u"alpha;α\n"_s
+            << u"Znak „α“ na řádku 30002 (U+03B1)"_s;
     }
 
     void unencodable()
@@ -275,10 +389,10 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QTemporaryDir dir;
         const QString target = dir.filePath(u"slova.qvd"_s);
-        QStringList lines;
+        importer::CsvConversion converted;
         importer::importFile(importer::SourceFormat::Csv, source, target,
-                             wordlist::defaultSuiteKey(), &lines);
-        QCOMPARE(lines.size(), 8);
+                             wordlist::defaultSuiteKey(), &converted);
+        QCOMPARE(converted.lineEnds.size(), size_t(8));
 
         const QByteArray listed =
             wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey());

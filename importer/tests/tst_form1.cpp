@@ -1,8 +1,8 @@
-#include "fakes.h"
 #include "atomicwriter.h"
 #include "codepage.h"
 #include "conversion.h"
 #include "dictionarytext.h"
+#include "fakes.h"
 #include "filedialog.h"
 #include "form1.h"
 #include "importer.h"
@@ -10,6 +10,7 @@
 #include "suitekey.h"
 #include "support/files.h"
 
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -200,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(filter, u"Vidadidy Quorvilu (*.qvd)"_s);
         QVERIFY(saveHadCancelError);
         QCOMPARE(sourceDuringSave, source);
-        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), windows1250(animalsText.constData()));
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()),
+                 windows1250(animalsText.constData()));
         QCOMPARE(run.form().list1Lines(),
                  (QStringList{u"-lekce=Zvířata"_s, u"dog=pes]#[zvíře"_s, u"cat=kočka]#["_s}));
         QCOMPARE(run.boxes.shown.size(), size_t(1));
@@ -211,6 +213,30 @@ private Q_SLOTS:
         QCOMPARE(box.title, u"Importer"_s);
         QVERIFY(run.form().sourcePath.isEmpty());
         QVERIFY(!run.form().isConverting());
+    }
+
+    // The hidden list shows every converted line, blank ones too, and only the last list's.
+    void list1ShowsTheConvertedLines()
+    {
+        Run run;
+        QAbstractItemModel* model = run.form().List1->model();
+        QAbstractItemModelTester tester(model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QString source = m_dir.filePath(u"slova.csv"_s);
+        const QString target = m_dir.filePath(u"slova.qvd"_s);
+        QVERIFY(writeBytes(source, "\n*L;\r\nhello\ra;b;c\n\n"));
+        run.files.queueChoice(source);
+        run.files.queueChoice(target);
+        run.convert();
+
+        const QStringList expected{{}, u"-lekce=L"_s, {}, u"a=b]#[c"_s, {}};
+        QCOMPARE(model->rowCount(), int(expected.size()));
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QCOMPARE(model->data(model->index(row, 0)).toString(), expected[row]);
+            QCOMPARE(model->data(model->index(row, 0), Qt::EditRole).toString(), expected[row]);
+        }
+        QVERIFY(!model->data(model->index(1, 0), Qt::DecorationRole).isValid());
+        QCOMPARE(run.form().list1Lines(), expected);
     }
 
     void oldFormatConversion()
@@ -351,7 +377,8 @@ private Q_SLOTS:
         QCOMPARE(run.files.requests.back().kind, wordlist::FileBoxRequest::Kind::Save);
         QCOMPARE(run.boxes.texts(), (QStringList{u"Chcete přepsat soubor stary.qvd ?"_s, success}));
         QCOMPARE(readBytes(kept), QByteArray("old"));
-        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), windows1250(animalsText.constData()));
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()),
+                 windows1250(animalsText.constData()));
     }
 
     void failuresLeaveTheTarget_data()
@@ -377,7 +404,12 @@ private Q_SLOTS:
             << failure + u"\n\nSeznam neobsahuje žádnou lekci"_s;
         QTest::newRow("character windows-1250 lacks")
             << false << QByteArray("*L;\ndog;pes\nalfa;α\n") << none
-            << failure + u"\n\nZnak „α“ na řádku 3"_s;
+            << failure + u"\n\nZnak „α“ na řádku 3 (U+03B1)"_s;
+        QTest::newRow("UTF-8 list with a windows-1250 byte")
+            << false
+            << QByteArray("*Zv\xc3\xad\xc5\x99"
+                          "ata;\ndog;pes\ncat;ko\xe8ka\n")
+            << none << failure + u"\n\nSeznam je uložen v kódování UTF-8, ale řádek 3 obsahuje"_s;
     }
 
     void failuresLeaveTheTarget()
@@ -489,7 +521,8 @@ private Q_SLOTS:
 
         QCOMPARE(run.files.requests.size(), size_t(2));
         QCOMPARE(run.boxes.texts(), QStringList{success});
-        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), windows1250(animalsText.constData()));
+        QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()),
+                 windows1250(animalsText.constData()));
     }
 
 private:

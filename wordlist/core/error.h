@@ -31,22 +31,31 @@ public:
     DialogCancelled() : Error(QStringLiteral("Akce byla zrušena.")) {}
 };
 
-// A character that windows-1250 cannot hold, with its 1-based line.
+// A character that windows-1250 cannot hold, with its 1-based line. The message names its
+// code point too: where a font lacks the character it shows as an empty box.
 class UnencodableText : public Error
 {
 public:
-    UnencodableText(int line, QChar ch) : UnencodableText(line, QString(ch)) {}
     // The character as text: a character beyond U+FFFF is two QChars and must be named whole.
     UnencodableText(int line, const QString& character)
-        : Error(QStringLiteral("Znak „%1“ na řádku %2 nelze uložit v kódování windows-1250.")
-                    .arg(character)
-                    .arg(line)),
+        : Error(QStringLiteral("Znak „%1“ na řádku %2 (%3) nelze uložit v kódování windows-1250.")
+                    .arg(character, QString::number(line), codePointName(character))),
           m_line(line)
     {
     }
     int line() const { return m_line; }
 
 private:
+    static QString codePointName(const QString& character)
+    {
+        if (character.isEmpty())
+            return {};
+        char32_t codePoint = character.front().unicode();
+        if (character.size() > 1 && character[0].isHighSurrogate() && character[1].isLowSurrogate())
+            codePoint = QChar::surrogateToUcs4(character[0], character[1]);
+        return QStringLiteral("U+%1").arg(uint(codePoint), 4, 16, QLatin1Char('0')).toUpper();
+    }
+
     int m_line;
 };
 
