@@ -336,11 +336,11 @@ private Q_SLOTS:
                                  wordlist::defaultSuiteKey());
             QVERIFY(!plain.isEmpty());
             QCOMPARE(wordlist::readDictionaryBytes(target, wordlist::defaultSuiteKey()), plain);
-            QCOMPARE(filesIn(dir.path()), (QStringList{u"list"_s, u"list.qvd"_s}));
+            QCOMPARE(folderListing(dir.path()), (QStringList{u"list"_s, u"list.qvd"_s}));
         } catch (const importer::ConversionProblem& failure) {
             QVERIFY2(plain.isEmpty(), failure.what());
             QVERIFY2(failure.description().contains(problem), failure.what());
-            QCOMPARE(filesIn(dir.path()), QStringList{u"list"_s});
+            QCOMPARE(folderListing(dir.path()), QStringList{u"list"_s});
         }
     }
 

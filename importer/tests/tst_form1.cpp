@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         qputenv("QUORVIL_DIR", m_programFolder.path().toLocal8Bit());
-        for (const QString& name : filesIn(m_dir.path()))
+        for (const QString& name : folderListing(m_dir.path()))
             QFile::remove(m_dir.filePath(name));
     }
     void cleanup() { wordlist::AtomicWriter::setFault(wordlist::WriteFault::None); }
@@ -311,7 +311,7 @@ private Q_SLOTS:
             run.boxes.clear();
             run.files.requests.clear();
         }
-        const QStringList filesBefore = filesIn(m_dir.path());
+        const QStringList filesBefore = folderListing(m_dir.path());
         const QByteArray targetBefore = readBytes(target);
         run.files.queueCancel();
         run.convert();
@@ -329,7 +329,7 @@ private Q_SLOTS:
             QVERIFY2(open.nameFilter.endsWith(u"(*.csv *.txt)"_s), qPrintable(open.nameFilter));
         }
         QVERIFY(run.boxes.shown.empty());
-        QCOMPARE(filesIn(m_dir.path()), filesBefore);
+        QCOMPARE(folderListing(m_dir.path()), filesBefore);
         QCOMPARE(readBytes(target), targetBefore);
         QVERIFY(run.form().sourcePath.isEmpty());
     }
@@ -341,7 +341,7 @@ private Q_SLOTS:
         run.convert();
         QCOMPARE(run.files.requests.size(), size_t(1));
         QVERIFY(run.boxes.shown.empty());
-        QVERIFY(filesIn(m_dir.path()).isEmpty());
+        QVERIFY(folderListing(m_dir.path()).isEmpty());
     }
 
     void cancelledSaveIsAFailure()
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QCOMPARE(run.boxes.texts(), QStringList{failure});
         QCOMPARE(run.boxes.shown.front().icon, BoxIcon::Critical);
         QCOMPARE(run.boxes.shown.front().title, u"Importer"_s);
-        QCOMPARE(filesIn(m_dir.path()), QStringList{u"zvirata.csv"_s});
+        QCOMPARE(folderListing(m_dir.path()), QStringList{u"zvirata.csv"_s});
         QVERIFY(run.form().sourcePath.isEmpty());
     }
 
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QVERIFY2(box.text.startsWith(message), qPrintable(box.text));
         QCOMPARE(box.icon, BoxIcon::Critical);
         QCOMPARE(readBytes(target), before);
-        QCOMPARE(filesIn(m_dir.path()), (QStringList{u"list.csv"_s, u"list.qvd"_s}));
+        QCOMPARE(folderListing(m_dir.path()), (QStringList{u"list.csv"_s, u"list.qvd"_s}));
         QVERIFY(run.form().sourcePath.isEmpty());
     }
 

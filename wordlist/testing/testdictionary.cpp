@@ -23,11 +23,14 @@ void writeDictionary(const QString& path, const QString& text, const QString& ke
     writeBytes(path, bytes);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+bool writeBytes(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        QFAIL(qPrintable(QStringLiteral("cannot write fixture %1").arg(path)));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size())
+        return true;
+    QTest::qFail(qPrintable(QStringLiteral("cannot write fixture %1").arg(path)), __FILE__,
+                 __LINE__);
+    return false;
 }
 
 QByteArray readBytes(const QString& path)

@@ -14,7 +14,8 @@ namespace wordlist::test
 // The text in windows-1250, enciphered with the key.
 void writeDictionary(const QString& path, const QString& text,
                      const QString& key = defaultSuiteKey());
-void writeBytes(const QString& path, const QByteArray& bytes);
+// False (and the test failed) when the file cannot be written.
+bool writeBytes(const QString& path, const QByteArray& bytes);
 // The file's bytes; empty when it cannot be read.
 QByteArray readBytes(const QString& path);
 // Random bytes, the same for the same seed: deciphered noise, such as another key gives.

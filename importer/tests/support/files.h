@@ -1,12 +1,9 @@
-// Small file helpers shared by the importer's tests.
+// The importer's fixtures, and the shared file helpers its tests use.
 #pragma once
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
+#include "testdictionary.h"
+
 #include <QString>
-#include <QStringList>
-#include <QTest>
 
 namespace importertest
 {
@@ -16,24 +13,8 @@ inline QString fixture(const QString& name)
     return QStringLiteral(QUORVIL_FIXTURES "/") + name;
 }
 
-inline QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-inline bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
-inline QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-}
+using wordlist::test::folderListing;
+using wordlist::test::readBytes;
+using wordlist::test::writeBytes;
 
 } // namespace importertest
