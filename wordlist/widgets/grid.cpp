@@ -259,6 +259,8 @@ void Grid::relayout()
 
 void Grid::setTopRow(int row)
 {
+    // A top row set by code wins over a catch-up still waiting for the grid to be shown.
+    m_ensurePending = false;
     row = std::clamp(row, m_model->FixedRows(), maxTopRow());
     if (row == m_topRow)
         return;
@@ -273,6 +275,7 @@ void Grid::setTopRow(int row)
 
 void Grid::setLeftCol(int col)
 {
+    m_ensurePending = false;
     col = std::clamp(col, m_model->FixedCols(), maxLeftCol());
     if (col == m_leftCol)
         return;
