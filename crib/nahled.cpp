@@ -109,6 +109,32 @@ void chooseFirstItem(QComboBox& box)
 
 } // namespace
 
+void setUpLessonGrid(wordlist::GridModel& grid)
+{
+    grid.setCols(3);
+    grid.setFixedCols(0);
+    grid.setFixedRows(1);
+    const QStringList captions = nahled::columnCaptions();
+    const int widths[] = {3000, 3600, 3000};
+    for (int col = 0; col < 3; ++col) {
+        grid.setTextMatrix(0, col, captions[col]);
+        grid.setColWidth(col, widths[col]);
+    }
+}
+
+void formatLessonCells(wordlist::GridModel& grid, const QString& font, double size)
+{
+    grid.setFillStyle(1);
+    grid.setCurrentCell(0, 0);
+    grid.setRowSel(grid.Rows() - 1);
+    grid.setColSel(grid.Cols() - 1);
+    grid.setCellFontName(font);
+    grid.setCellFontSize(size);
+    grid.setCellAlignment(1);
+    grid.setFillStyle(0);
+    grid.setCurrentCell(grid.Rows() - 1, grid.Cols() - 1);
+}
+
 QStringList nahled::columnCaptions()
 {
     return {u"Cizím jazykem"_s, u"Česky"_s, u"Poznámky"_s};
@@ -224,16 +250,8 @@ void nahled::Form_Load(const QString& commandTail)
 {
     // Grid: the headers, the widths and 24 rows; no cell is ever drawn in an empty font.
     wordlist::GridModel& grid = *tabultisk->model();
-    grid.setCols(3);
-    grid.setFixedCols(0);
+    setUpLessonGrid(grid);
     grid.setRows(24);
-    grid.setFixedRows(1);
-    const QStringList captions = columnCaptions();
-    const int widths[] = {3000, 3600, 3000};
-    for (int col = 0; col < 3; ++col) {
-        grid.setTextMatrix(0, col, captions[col]);
-        grid.setColWidth(col, widths[col]);
-    }
     grid.setFontName(fallbackFont);
 
     wordlist::fillComboBox(*pismo, screenFonts(), QString());
@@ -370,16 +388,7 @@ void nahled::loadLesson(const QString& lesson, wordlist::FileDialog& dlg, wordli
     }
     grid.setDataRows(read.rows);
 
-    // Every cell, the header row too: the font, the size, left and vertically centred.
-    grid.setFillStyle(1);
-    grid.setCurrentCell(0, 0);
-    grid.setRowSel(grid.Rows() - 1);
-    grid.setColSel(2);
-    grid.setCellFontName(font);
-    grid.setCellFontSize(size);
-    grid.setCellAlignment(1);
-    grid.setFillStyle(0);
-    grid.setCurrentCell(grid.Rows() - 1, 2);
+    formatLessonCells(grid, font, size);
 
     sortAscending.sortAscending[0] = false;
     wordlist::sortByColumn(grid, columnCaptions(), sortAscending, 0);

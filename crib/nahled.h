@@ -32,6 +32,13 @@ struct FontSize;
 
 inline const QString windowCaption = QStringLiteral("Tisk - Quorvil");
 
+// The lesson table's columns: three, captioned, with their widths; one fixed row, no fixed
+// column.
+void setUpLessonGrid(wordlist::GridModel& grid);
+// Every cell, the header row too: the font, the size, left and vertically centred. The current
+// cell ends on the last cell.
+void formatLessonCells(wordlist::GridModel& grid, const QString& font, double size);
+
 // A QDialog so that "Otevřít..." works as the default button.
 class nahled : public QDialog
 {

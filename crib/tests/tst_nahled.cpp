@@ -159,6 +159,20 @@ class TestNahled : public QObject
         return path;
     }
     QString iniPath() const { return m_programFolder.filePath(u"didiv.ini"_s); }
+    // A file at path that is no dictionary the sheet can show, of the kind a table row names.
+    void writeBadFile(const QString& kind, const QString& path)
+    {
+        if (kind == u"text")
+            writeDictionary(path, u"dog=pes\r\n- lekce = X\r\n"_s);
+        else if (kind == u"noise")
+            writeBytes(path, wordlist::test::noise(5000));
+        else if (kind == u"key")
+            writeDictionary(path, unitsText, u"AnotherKeyOf22Letters!"_s);
+        else if (kind == u"empty")
+            writeBytes(path, {});
+        else if (kind == u"folder")
+            QDir().mkdir(path);
+    }
 
 private Q_SLOTS:
     void init()
@@ -305,6 +319,10 @@ private Q_SLOTS:
         QCOMPARE(window.otevritdialog.FileName(), QString());
         QCOMPARE(folderListing(m_programFolder.path()), QStringList());
         QCOMPARE(run.ends, 0);
+        // Printing moved the cursor to the last cell; the table still shows its top.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.tabultisk->topRow(), 1);
     }
 
     void startWithDictionary_data()
@@ -444,16 +462,7 @@ private Q_SLOTS:
         Run run;
         crib::nahled& window = run.window();
         const QString bad = dataPath(u"x.qvd"_s);
-        if (kind == u"text")
-            writeDictionary(bad, u"dog=pes\r\n- lekce = X\r\n"_s);
-        else if (kind == u"noise")
-            writeBytes(bad, wordlist::test::noise(5000));
-        else if (kind == u"key")
-            writeDictionary(bad, unitsText, u"AnotherKeyOf22Letters!"_s);
-        else if (kind == u"empty")
-            writeBytes(bad, {});
-        else if (kind == u"folder")
-            QDir().mkdir(bad);
+        writeBadFile(kind, bad);
 
         if (kind != u"cancel") {
             run.files.queueChoice(dictionary(u"units.qvd"_s));
@@ -498,22 +507,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, messages);
-        const QString path = dataPath(u"x.qvd"_s);
-        QString tail = path;
+        QString tail = dataPath(u"x.qvd"_s);
         if (kind == u"pattern")
             tail = u"*.qvd; *.zks"_s;
-        else if (kind == u"folder")
-            tail = m_data.path();
         else if (kind == u"quoted")
             tail = u'"' + dictionary(u"x.qvd"_s) + u'"';
-        else if (kind == u"empty")
-            writeBytes(path, {});
-        else if (kind == u"noise")
-            writeBytes(path, wordlist::test::noise(3000, 7));
-        else if (kind == u"key")
-            writeDictionary(path, unitsText, u"AnotherKeyOf22Letters!"_s);
-        else if (kind == u"text")
-            writeDictionary(path, u"dog=pes\r\n"_s);
+        else
+            writeBadFile(kind, tail);
         const QStringList files = folderListing(m_data.path());
         Run run({u"Didiv"_s, tail});
         crib::nahled& window = run.window();

@@ -411,12 +411,15 @@ private Q_SLOTS:
         QtPrintDialogRunner runner;
         QPrinter printer;
         QString title;
+        bool toFile = false;
         wordlist::test::whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
             title = dialog->windowTitle();
+            toFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
             dialog->reject();
         });
         QVERIFY(!runner.run(printer, {ShowPrinter_po | ShowCopies_po, 3}));
         QCOMPARE(title, u"Tisk"_s);
+        QVERIFY(toFile);
     }
 };
 

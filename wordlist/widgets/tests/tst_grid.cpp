@@ -43,6 +43,7 @@ private Q_SLOTS:
     void rendersCellColours();
     void fixedCellsStayWhileScrolling();
     void hiddenGridShowsCurrentCellWhenShown();
+    void topRowSetByCodeWinsOverThePendingScroll();
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
     void keys();
@@ -142,6 +143,21 @@ void TestGrid::hiddenGridShowsCurrentCellWhenShown()
     g.setRow(1);
     g.show();
     QCOMPARE(g.topRow(), 1);
+}
+
+void TestGrid::topRowSetByCodeWinsOverThePendingScroll()
+{
+    // The crib sheet moves the cursor to the last cell while printing and keeps the view.
+    Grid g;
+    setUp(g, 2);
+    g.hide();
+    g.setRows(5000);
+    g.setRow(4000);
+    g.setTopRow(1);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCOMPARE(g.topRow(), 1);
+    QCOMPARE(g.Row(), 4000);
 }
 
 void TestGrid::cellGeometryInTwips()
