@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void fixedCellsStayWhileScrolling();
     void hiddenGridShowsCurrentCellWhenShown();
     void topRowSetByCodeWinsOverThePendingScroll();
+    void barsOnlyWhereThereIsSomethingToScroll();
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
     void keys();
@@ -158,6 +160,23 @@ void TestGrid::topRowSetByCodeWinsOverThePendingScroll()
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QCOMPARE(g.topRow(), 1);
     QCOMPARE(g.Row(), 4000);
+}
+
+void TestGrid::barsOnlyWhereThereIsSomethingToScroll()
+{
+    Grid g;
+    setUp(g, 3);
+    QTest::qWait(20);
+    QVERIFY(!g.horizontalScrollBar()->isVisible());
+    QVERIFY(!g.verticalScrollBar()->isVisible());
+    g.setRows(300);
+    QTRY_VERIFY(g.verticalScrollBar()->isVisible());
+    QVERIFY(!g.horizontalScrollBar()->isVisible());
+    g.setColWidth(1, 9000);
+    QTRY_VERIFY(g.horizontalScrollBar()->isVisible());
+    g.setRows(3);
+    g.setColWidth(1, 1500);
+    QTRY_VERIFY(!g.verticalScrollBar()->isVisible() && !g.horizontalScrollBar()->isVisible());
 }
 
 void TestGrid::cellGeometryInTwips()
