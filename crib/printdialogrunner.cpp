@@ -13,8 +13,10 @@ bool QtPrintDialogRunner::run(QPrinter& printer, const PrintDialogRequest& reque
 {
     QPrintDialog dialog(&printer, m_parent);
     dialog.setWindowTitle(u"Tisk"_s);
-    dialog.setOptions(QAbstractPrintDialog::PrintPageRange |
-                      QAbstractPrintDialog::PrintCollateCopies);
+    // Printing to a PDF file is the only choice on a machine without printers.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
     dialog.setMinMax(1, std::max(1, request.pageCount));
     return dialog.exec() == QDialog::Accepted;
 }

@@ -5,11 +5,6 @@
 namespace editor
 {
 
-QString commandTail(const QStringList& arguments)
-{
-    return arguments.mid(1).join(u' ');
-}
-
 QString startupDictionary(const QStringList& arguments)
 {
     const QString tail = commandTail(arguments);

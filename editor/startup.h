@@ -1,16 +1,16 @@
 // The editor's start-up rule, with no widget in it: what the command line asks to open.
 #pragma once
 
+#include "commandline.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace editor
 {
 
-// The arguments (as QCoreApplication::arguments() gives them, the program first) after the
-// program's own name, joined with single blanks: the editor takes its whole command tail as
-// one path, quotes and all.
-QString commandTail(const QStringList& arguments);
+// The editor takes its whole command tail as one path, as every program of the suite does.
+using wordlist::commandTail;
 
 // The dictionary that start-up opens: the command tail when it names a file that opens for
 // reading, else "" (start with an empty dictionary, without a message). A pattern such as

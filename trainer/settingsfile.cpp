@@ -1,9 +1,6 @@
 #include "settingsfile.h"
 
-#include "codepage.h"
-#include "textlines.h"
-
-#include <QStringDecoder>
+#include "settingstext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -41,37 +38,25 @@ const std::array<SettingsKey, settingsCount>& settingsKeys()
 
 QByteArray settingsFileText(const SettingsValues& values)
 {
-    QString text;
-    for (int i = 0; i < settingsCount; ++i) {
-        text += settingsKeys()[i].key;
-        text += u'=';
-        text += values.texts[i];
-        text += wordlist::crlf;
-    }
-    return text.toUtf8();
+    QList<wordlist::SettingsLine> lines;
+    for (int i = 0; i < settingsCount; ++i)
+        lines.append({settingsKeys()[i].key, values.texts[i]});
+    return wordlist::settingsText(lines);
 }
 
 SettingsRead parseSettingsFile(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = wordlist::decodeWindows1250(bytes);
+    QList<QStringView> matches;
+    for (const SettingsKey& key : settingsKeys())
+        matches.append(key.match);
+    const std::vector<std::optional<QString>> found = wordlist::readSettingsValues(bytes, matches);
 
     SettingsRead read;
-    wordlist::LineSplitter lines(text);
-    for (wordlist::TextLine line; lines.next(line);) {
-        const qsizetype equals = line.text.indexOf(u'=');
-        const QStringView keyPart = equals < 0 ? line.text : line.text.left(equals);
-        const QStringView value = equals < 0 ? line.text : line.text.mid(equals + 1);
-        for (int i = 0; i < settingsCount; ++i) {
-            if (!keyPart.contains(settingsKeys()[i].match))
-                continue;
-            read.values.texts[i] = value.toString();
-            if (Setting(i) == Setting::forma)
-                read.formaSeen = true;
-        }
+    for (int i = 0; i < settingsCount; ++i) {
+        if (found[size_t(i)])
+            read.values.texts[i] = *found[size_t(i)];
     }
+    read.formaSeen = found[size_t(Setting::forma)].has_value();
     return read;
 }
 

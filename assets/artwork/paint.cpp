@@ -1,4 +1,4 @@
-// Paints every picture of the trainer and the importer into the folder given as the only
+// Paints every picture of the suite's programs into the folder given as the only
 // argument. The pictures are drawn in code so that the suite carries no artwork from elsewhere;
 // the build runs this once and compiles the results into the `artwork` resource library.
 
@@ -944,6 +944,8 @@ int main(int argc, char** argv)
     }
     ok &= save(helpPicture(), out, u"menu6"_s, {48, 48}, err);
     ok &= save(icon(), out, u"icon"_s, {64, 64}, err);
+    // The crib-sheet printer's picture and window icon.
+    ok &= save(menuPicture(48, 3, false), out, u"crib"_s, {48, 48}, err);
     ok &= save(learnPicture(), out, u"learn"_s, {64, 64}, err);
     ok &= save(importerBanner(), out, u"importer_banner"_s, {403, 53}, err);
     ok &= save(practiceBanner(0, u"Učení"_s), out, u"practice_learn"_s, {480, 53}, err);

@@ -4,13 +4,13 @@
 #include "modal.h"
 #include "printer.h"
 #include "support/lessongrid.h"
+#include "support/pdftools.h"
 #include "support/printfakes.h"
 
 #include <QImage>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -22,42 +22,6 @@ using namespace cribtest;
 
 namespace
 {
-
-struct ToolRun {
-    bool ok = false;
-    QString output;
-};
-
-ToolRun runTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return {false, QString::fromUtf8(process.readAllStandardError())};
-    return {true, QString::fromUtf8(process.readAllStandardOutput())};
-}
-
-// The text of each page of a PDF file.
-QStringList pdfPages(const QString& path)
-{
-    const ToolRun run = runTool(u"pdftotext"_s, {u"-raw"_s, path, u"-"_s});
-    if (!run.ok)
-        return {u"pdftotext failed: "_s + run.output};
-    QStringList pages = run.output.split(u'\f');
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
-int pdfPageCount(const QString& path)
-{
-    const ToolRun run = runTool(u"pdfinfo"_s, {path});
-    const QRegularExpressionMatch m =
-        QRegularExpression(u"^Pages:\\s+(\\d+)"_s, QRegularExpression::MultilineOption)
-            .match(run.output);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
 
 // The page numbers in the footers "n z total" of a PDF, page by page.
 QString footerNumbers(const QString& path, int total)
@@ -447,12 +411,15 @@ private Q_SLOTS:
         QtPrintDialogRunner runner;
         QPrinter printer;
         QString title;
+        bool toFile = false;
         wordlist::test::whenModal<QPrintDialog>([&](QPrintDialog* dialog) {
             title = dialog->windowTitle();
+            toFile = dialog->testOption(QAbstractPrintDialog::PrintToFile);
             dialog->reject();
         });
         QVERIFY(!runner.run(printer, {ShowPrinter_po | ShowCopies_po, 3}));
         QCOMPARE(title, u"Tisk"_s);
+        QVERIFY(toFile);
     }
 };
 

@@ -225,16 +225,27 @@ void Grid::updateScrollBars()
 {
     const int maxTop = maxTopRow();
     const int maxLeft = maxLeftCol();
+    QScrollBar* vertical = verticalScrollBar();
+    QScrollBar* horizontal = horizontalScrollBar();
+    const bool rangesChanged =
+        vertical->minimum() != m_model->FixedRows() || vertical->maximum() != maxTop ||
+        horizontal->minimum() != m_model->FixedCols() || horizontal->maximum() != maxLeft;
     {
-        const QSignalBlocker vertical(verticalScrollBar());
-        const QSignalBlocker horizontal(horizontalScrollBar());
-        verticalScrollBar()->setRange(m_model->FixedRows(), maxTop);
-        horizontalScrollBar()->setRange(m_model->FixedCols(), maxLeft);
+        const QSignalBlocker verticalBlocker(vertical);
+        const QSignalBlocker horizontalBlocker(horizontal);
+        vertical->setRange(m_model->FixedRows(), maxTop);
+        horizontal->setRange(m_model->FixedCols(), maxLeft);
         const int rowStep =
             std::max(1, (viewport()->height() - fixedHeight()) /
                             std::max(1, twipsToPixels(m_model->defaultRowHeight())));
-        verticalScrollBar()->setPageStep(rowStep);
-        horizontalScrollBar()->setPageStep(1);
+        vertical->setPageStep(rowStep);
+        horizontal->setPageStep(1);
+    }
+    // The scroll area shows a bar only where there is something to scroll, and learns of a
+    // new range from this signal, which the blockers kept back.
+    if (rangesChanged) {
+        Q_EMIT vertical->rangeChanged(vertical->minimum(), vertical->maximum());
+        Q_EMIT horizontal->rangeChanged(horizontal->minimum(), horizontal->maximum());
     }
     const int top = std::clamp(m_topRow, m_model->FixedRows(), maxTop);
     const int left = std::clamp(m_leftCol, m_model->FixedCols(), maxLeft);
@@ -259,6 +270,8 @@ void Grid::relayout()
 
 void Grid::setTopRow(int row)
 {
+    // A top row set by code wins over a catch-up still waiting for the grid to be shown.
+    m_ensurePending = false;
     row = std::clamp(row, m_model->FixedRows(), maxTopRow());
     if (row == m_topRow)
         return;
@@ -273,6 +286,7 @@ void Grid::setTopRow(int row)
 
 void Grid::setLeftCol(int col)
 {
+    m_ensurePending = false;
     col = std::clamp(col, m_model->FixedCols(), maxLeftCol());
     if (col == m_leftCol)
         return;

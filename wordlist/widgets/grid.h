@@ -53,7 +53,8 @@ public:
     int MouseRow() const { return m_mouseRow; }
     int MouseCol() const { return m_mouseCol; }
 
-    // The first data row and column shown after the fixed ones.
+    // The first data row and column shown after the fixed ones. Setting one by code also
+    // drops a scroll to the current cell that waits for a hidden grid to be shown.
     int topRow() const { return m_topRow; }
     void setTopRow(int row);
     int leftCol() const { return m_leftCol; }

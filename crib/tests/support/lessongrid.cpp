@@ -1,5 +1,7 @@
 #include "support/lessongrid.h"
 
+#include "nahled.h"
+
 using namespace Qt::StringLiterals;
 
 namespace cribtest
@@ -8,27 +10,13 @@ namespace cribtest
 void fillLessonGrid(wordlist::GridModel& grid, const QList<QStringList>& words,
                     const QString& fontName, double fontSize)
 {
-    grid.setCols(3);
-    grid.setFixedCols(0);
     grid.setRows(1);
-    grid.setFixedRows(1);
+    crib::setUpLessonGrid(grid);
     grid.setTextMatrix(0, 0, u"<Cizím jazykem"_s);
-    grid.setTextMatrix(0, 1, u"Česky"_s);
-    grid.setTextMatrix(0, 2, u"Poznámky"_s);
-    grid.setColWidth(0, 3000);
-    grid.setColWidth(1, 3600);
-    grid.setColWidth(2, 3000);
     grid.setDataRows(words);
     grid.setFontName(fontName);
     grid.setFontSize(fontSize);
-    grid.setFillStyle(1);
-    grid.setCurrentCell(0, 0);
-    grid.setRowSel(grid.Rows() - 1);
-    grid.setColSel(2);
-    grid.setCellFontName(fontName);
-    grid.setCellFontSize(fontSize);
-    grid.setCellAlignment(1);
-    grid.setFillStyle(0);
+    crib::formatLessonCells(grid, fontName, fontSize);
     grid.setCurrentCell(0, 0);
     grid.setCellForeColor(QColor(0, 0, 255));
 }

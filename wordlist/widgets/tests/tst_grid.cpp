@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void rendersCellColours();
     void fixedCellsStayWhileScrolling();
     void hiddenGridShowsCurrentCellWhenShown();
+    void topRowSetByCodeWinsOverThePendingScroll();
+    void barsOnlyWhereThereIsSomethingToScroll();
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
     void keys();
@@ -142,6 +145,38 @@ void TestGrid::hiddenGridShowsCurrentCellWhenShown()
     g.setRow(1);
     g.show();
     QCOMPARE(g.topRow(), 1);
+}
+
+void TestGrid::topRowSetByCodeWinsOverThePendingScroll()
+{
+    // The crib sheet moves the cursor to the last cell while printing and keeps the view.
+    Grid g;
+    setUp(g, 2);
+    g.hide();
+    g.setRows(5000);
+    g.setRow(4000);
+    g.setTopRow(1);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCOMPARE(g.topRow(), 1);
+    QCOMPARE(g.Row(), 4000);
+}
+
+void TestGrid::barsOnlyWhereThereIsSomethingToScroll()
+{
+    Grid g;
+    setUp(g, 3);
+    QTest::qWait(20);
+    QVERIFY(!g.horizontalScrollBar()->isVisible());
+    QVERIFY(!g.verticalScrollBar()->isVisible());
+    g.setRows(300);
+    QTRY_VERIFY(g.verticalScrollBar()->isVisible());
+    QVERIFY(!g.horizontalScrollBar()->isVisible());
+    g.setColWidth(1, 9000);
+    QTRY_VERIFY(g.horizontalScrollBar()->isVisible());
+    g.setRows(3);
+    g.setColWidth(1, 1500);
+    QTRY_VERIFY(!g.verticalScrollBar()->isVisible() && !g.horizontalScrollBar()->isVisible());
 }
 
 void TestGrid::cellGeometryInTwips()
