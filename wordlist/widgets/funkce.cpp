@@ -1,8 +1,8 @@
 #include "funkce.h"
 
 #include "dictionarytext.h"
-#include "files.h"
 #include "filedialog.h"
+#include "files.h"
 #include "messageboxes.h"
 #include "textlines.h"
 
@@ -24,12 +24,17 @@ bool fileexist(const QString& soubor, int msgb, MessageBoxes& boxes)
     return opens;
 }
 
+void showNotDictionary(MessageBoxes& boxes)
+{
+    boxes.show(u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s,
+               BoxIcon::Critical, BoxButtons::Ok);
+}
+
 qint64 dictionaryLineCount(QStringView text, MessageBoxes& boxes)
 {
     const LineCount count = countDictionaryLines(text);
     if (!count.isDictionary) {
-        boxes.show(u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s,
-                   BoxIcon::Critical, BoxButtons::Ok);
+        showNotDictionary(boxes);
         return 0;
     }
     return count.lines;
