@@ -118,72 +118,106 @@ hlavni::hlavni(Editor& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
 
 hlavni::~hlavni() = default;
 
-QAction* hlavni::addCommand(QMenu* menu, const QString& name, const QString& caption,
-                            const QKeySequence& shortcut, void (hlavni::*handler)())
+namespace
 {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        m_shortcutActions.push_back(action);
-    }
-    connect(action, &QAction::triggered, this, handler);
-    return action;
-}
+
+// One item of the window's menus, in menu order: a menu (no handler) or a command.
+struct MenuRow {
+    QMenu* hlavni::*parent; // nullptr: a top menu of the menu bar
+    QMenu* hlavni::*menu;
+    QAction* hlavni::*command;
+    QString name;
+    QString caption;
+    QString shortcut;
+    void (hlavni::*handler)();
+};
+
+} // namespace
 
 void hlavni::buildMenus()
 {
-    QMenuBar* bar = menuBar();
-    menuslovnik = bar->addMenu(u"Vidadid"_s);
-    menuslovnik->setObjectName(u"menuslovnik"_s);
-    menuotevrit = addCommand(menuslovnik, u"menuotevrit"_s, u"Otevřít"_s, QKeySequence(u"Ctrl+O"_s),
-                             &hlavni::menuotevrit_Click);
-    menuvytvor = addCommand(menuslovnik, u"menuvytvor"_s, u"Vytvořit nový"_s,
-                            QKeySequence(u"Ctrl+N"_s), &hlavni::menuvytvor_Click);
-    menuuloz = addCommand(menuslovnik, u"menuuloz"_s, u"Uložit"_s, QKeySequence(u"Ctrl+S"_s),
-                          &hlavni::menuuloz_Click);
-    menujako =
-        addCommand(menuslovnik, u"menujako"_s, u"Uložit jako ..."_s, {}, &hlavni::menujako_Click);
-    menuukoncit = addCommand(menuslovnik, u"menuukoncit"_s, u"Ukončit"_s, QKeySequence(u"Ctrl+Q"_s),
-                             &hlavni::menuukoncit_Click);
-
-    menuedit = bar->addMenu(u"Úpravy"_s);
-    menuedit->setObjectName(u"menuedit"_s);
-    menuCut = addCommand(menuedit, u"menuCut"_s, u"Vystřihnout"_s, QKeySequence(u"Ctrl+X"_s),
-                         &hlavni::menuCut_Click);
-    menukop = addCommand(menuedit, u"menukop"_s, u"Kopírovat"_s, QKeySequence(u"Ctrl+C"_s),
-                         &hlavni::menukop_Click);
-    menuvlozitroz = menuedit->addMenu(u"Vložit"_s);
-    menuvlozitroz->setObjectName(u"menuvlozitroz"_s);
-    menuvschr = addCommand(menuvlozitroz, u"menuvschr"_s, u"Ze schránky"_s,
-                           QKeySequence(u"Ctrl+V"_s), &hlavni::menuvschr_Click);
-    // "INS" and "DEL" are part of the captions: the grid handles those keys itself.
-    menuvloz = addCommand(menuvlozitroz, u"menuvloz"_s, u"Vložit nový řádek            INS"_s, {},
-                          &hlavni::menuvloz_Click);
-    menudopln = addCommand(menuvlozitroz, u"menudopln"_s, u"Vložit text do vybraných buněk ..."_s,
-                           QKeySequence(u"Shift+Ins"_s), &hlavni::menudopln_Click);
-    menuvymazroz = menuedit->addMenu(u"Vymazat"_s);
-    menuvymazroz->setObjectName(u"menuvymazroz"_s);
-    menuvymaz = addCommand(menuvymazroz, u"menuvymaz"_s, u"Vymazat obsah označených buňek   DEL"_s,
-                           {}, &hlavni::menuvymaz_Click);
-    menuvymazradek = addCommand(menuvymazroz, u"menuvymazradek"_s, u"Odebrat vybraný řádek"_s,
-                                QKeySequence(u"Shift+Del"_s), &hlavni::menuvymazradek_Click);
-    menunajdi = menuedit->addMenu(u"Najít"_s);
-    menunajdi->setObjectName(u"menunajdi"_s);
-    menunajit = addCommand(menunajdi, u"menunajit"_s, u"Najít slovíčko"_s,
-                           QKeySequence(u"Ctrl+F"_s), &hlavni::menunajit_Click);
-    menunajitdalsi = addCommand(menunajdi, u"menunajitdalsi"_s, u"Najít další"_s,
-                                QKeySequence(u"F3"_s), &hlavni::menunajitdalsi_Click);
+    using H = hlavni;
+    // "INS" and "DEL" are part of two captions: the grid handles those keys itself.
+    const MenuRow rows[] = {
+        {nullptr, &H::menuslovnik, nullptr, u"menuslovnik"_s, u"Vidadid"_s, {}, nullptr},
+        {&H::menuslovnik, nullptr, &H::menuotevrit, u"menuotevrit"_s, u"Otevřít"_s, u"Ctrl+O"_s,
+         &H::menuotevrit_Click},
+        {&H::menuslovnik, nullptr, &H::menuvytvor, u"menuvytvor"_s, u"Vytvořit nový"_s, u"Ctrl+N"_s,
+         &H::menuvytvor_Click},
+        {&H::menuslovnik, nullptr, &H::menuuloz, u"menuuloz"_s, u"Uložit"_s, u"Ctrl+S"_s,
+         &H::menuuloz_Click},
+        {&H::menuslovnik,
+         nullptr,
+         &H::menujako,
+         u"menujako"_s,
+         u"Uložit jako ..."_s,
+         {},
+         &H::menujako_Click},
+        {&H::menuslovnik, nullptr, &H::menuukoncit, u"menuukoncit"_s, u"Ukončit"_s, u"Ctrl+Q"_s,
+         &H::menuukoncit_Click},
+        {nullptr, &H::menuedit, nullptr, u"menuedit"_s, u"Úpravy"_s, {}, nullptr},
+        {&H::menuedit, nullptr, &H::menuCut, u"menuCut"_s, u"Vystřihnout"_s, u"Ctrl+X"_s,
+         &H::menuCut_Click},
+        {&H::menuedit, nullptr, &H::menukop, u"menukop"_s, u"Kopírovat"_s, u"Ctrl+C"_s,
+         &H::menukop_Click},
+        {&H::menuedit, &H::menuvlozitroz, nullptr, u"menuvlozitroz"_s, u"Vložit"_s, {}, nullptr},
+        {&H::menuvlozitroz, nullptr, &H::menuvschr, u"menuvschr"_s, u"Ze schránky"_s, u"Ctrl+V"_s,
+         &H::menuvschr_Click},
+        {&H::menuvlozitroz,
+         nullptr,
+         &H::menuvloz,
+         u"menuvloz"_s,
+         u"Vložit nový řádek            INS"_s,
+         {},
+         &H::menuvloz_Click},
+        {&H::menuvlozitroz, nullptr, &H::menudopln, u"menudopln"_s,
+         u"Vložit text do vybraných buněk ..."_s, u"Shift+Ins"_s, &H::menudopln_Click},
+        {&H::menuedit, &H::menuvymazroz, nullptr, u"menuvymazroz"_s, u"Vymazat"_s, {}, nullptr},
+        {&H::menuvymazroz,
+         nullptr,
+         &H::menuvymaz,
+         u"menuvymaz"_s,
+         u"Vymazat obsah označených buňek   DEL"_s,
+         {},
+         &H::menuvymaz_Click},
+        {&H::menuvymazroz, nullptr, &H::menuvymazradek, u"menuvymazradek"_s,
+         u"Odebrat vybraný řádek"_s, u"Shift+Del"_s, &H::menuvymazradek_Click},
+        {&H::menuedit, &H::menunajdi, nullptr, u"menunajdi"_s, u"Najít"_s, {}, nullptr},
+        {&H::menunajdi, nullptr, &H::menunajit, u"menunajit"_s, u"Najít slovíčko"_s, u"Ctrl+F"_s,
+         &H::menunajit_Click},
+        {&H::menunajdi, nullptr, &H::menunajitdalsi, u"menunajitdalsi"_s, u"Najít další"_s, u"F3"_s,
+         &H::menunajitdalsi_Click},
+        {&H::menuedit, nullptr, &H::menukontrol, u"menukontrol"_s, u"Zkontrolovat"_s, u"F5"_s,
+         &H::menukontrol_Click},
+        {nullptr, &H::menunapoveda, nullptr, u"menunapoveda"_s, u"Nápověda"_s, {}, nullptr},
+        {&H::menunapoveda, nullptr, &H::menuctime, u"menuctime"_s, u"Quorvil.htm"_s, u"F1"_s,
+         &H::menuctime_Click},
+        {&H::menunapoveda,
+         nullptr,
+         &H::menuoprog,
+         u"menuoprog"_s,
+         u"O programu"_s,
+         {},
+         &H::menuoprog_Click},
+    };
+    for (const MenuRow& row : rows) {
+        if (row.menu) {
+            QMenu* menu = row.parent ? (this->*row.parent)->addMenu(row.caption)
+                                     : menuBar()->addMenu(row.caption);
+            menu->setObjectName(row.name);
+            this->*row.menu = menu;
+            continue;
+        }
+        QAction* action = (this->*row.parent)->addAction(row.caption);
+        action->setObjectName(row.name);
+        if (!row.shortcut.isEmpty()) {
+            action->setShortcut(QKeySequence(row.shortcut));
+            m_shortcutActions.push_back(action);
+        }
+        connect(action, &QAction::triggered, this, row.handler);
+        this->*row.command = action;
+    }
     menunajitdalsi->setEnabled(false);
-    menukontrol = addCommand(menuedit, u"menukontrol"_s, u"Zkontrolovat"_s, QKeySequence(u"F5"_s),
-                             &hlavni::menukontrol_Click);
-
-    menunapoveda = bar->addMenu(u"Nápověda"_s);
-    menunapoveda->setObjectName(u"menunapoveda"_s);
-    menuctime = addCommand(menunapoveda, u"menuctime"_s, u"Quorvil.htm"_s, QKeySequence(u"F1"_s),
-                           &hlavni::menuctime_Click);
-    menuoprog =
-        addCommand(menunapoveda, u"menuoprog"_s, u"O programu"_s, {}, &hlavni::menuoprog_Click);
 
     connect(menuslovnik, &QMenu::aboutToShow, this, &hlavni::menuslovnik_Click);
     connect(menuedit, &QMenu::aboutToShow, this, &hlavni::menuedit_Click);
@@ -911,8 +945,8 @@ void hlavni::tabul_KeyPress(int& keyAscii)
     default:
         break;
     }
-    // Ctrl with a letter types a control character: it never becomes cell text.
-    if (keyAscii < 0x20 || keyAscii == 0x7f)
+    // Control characters and Ctrl with a letter never become cell text.
+    if (keyAscii < 0x20 || keyAscii == 0x7f || m_controlHeld)
         return;
     const char32_t typed = char32_t(keyAscii);
     pendingKeyText = QString::fromUcs4(&typed, 1);
@@ -920,8 +954,11 @@ void hlavni::tabul_KeyPress(int& keyAscii)
         beginCellEdit();
 }
 
-void hlavni::tabul_KeyDown(int& keyCode, Qt::KeyboardModifiers)
+void hlavni::tabul_KeyDown(int& keyCode, Qt::KeyboardModifiers shift)
 {
+    // Ctrl with a letter is a command, never text, whatever character the platform makes of
+    // it; Ctrl with Alt may be the key that types a character.
+    m_controlHeld = (shift & Qt::ControlModifier) && !(shift & Qt::AltModifier);
     switch (keyCode) {
     case Qt::Key_Delete:
         keyCode = 0;

@@ -175,8 +175,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QAction* addCommand(QMenu* menu, const QString& name, const QString& caption,
-                        const QKeySequence& shortcut, void (hlavni::*handler)());
     void setCaption();
     // Commits a pending inline edit before a command; the grid keeps the keyboard focus.
     void commitPendingEdit();
@@ -199,6 +197,7 @@ private:
     std::vector<QAction*> m_shortcutActions;
     QTimer* m_clockTimer;
     bool m_committing = false;
+    bool m_controlHeld = false;
     bool m_shownOnce = false;
 };
 
