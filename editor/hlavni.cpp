@@ -495,6 +495,11 @@ void hlavni::menuoprog_Click()
 {
     commitPendingEdit();
     editor::oprogramu& about = m_owner.oprogramu();
+    if (!about.isVisible()) {
+        QRect place = about.frameGeometry();
+        place.moveCenter(frameGeometry().center());
+        about.move(place.topLeft());
+    }
     about.show();
     about.raise();
     about.activateWindow();

@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include <functional>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,37 @@ void prepare(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// A closed outline through the points.
+QPainterPath outline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A four-pointed star with points between its tips.
+QPainterPath sparkle(QPointF centre, qreal tip, qreal between)
+{
+    QPainterPath star;
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 4;
+        const qreal r = i % 2 ? between : tip;
+        const QPointF q(centre.x() + std::cos(a) * r, centre.y() + std::sin(a) * r);
+        if (i == 0)
+            star.moveTo(q);
+        else
+            star.lineTo(q);
+    }
+    star.closeSubpath();
+    return star;
 }
 
 QFont font(const QString& family, qreal pixels, int weight = QFont::Bold)
@@ -480,18 +512,7 @@ QImage learnPicture()
     QPainter p(&img);
     prepare(p);
     p.scale(0.64, 0.64);
-    QPainterPath star;
-    const QPointF c(80, 18);
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 4;
-        const qreal r = i % 2 ? 5.5 : 14;
-        const QPointF q(c.x() + std::cos(a) * r, c.y() + std::sin(a) * r);
-        if (i == 0)
-            star.moveTo(q);
-        else
-            star.lineTo(q);
-    }
-    star.closeSubpath();
+    const QPainterPath star = sparkle(QPointF(80, 18), 14, 5.5);
     p.fillPath(star, QColor(0xff, 0xd7, 0x3a));
     p.setPen(QPen(QColor(0xb0, 0x78, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(star);
@@ -753,14 +774,12 @@ const QColor sheetLine(0x8a, 0x96, 0xa6);
 
 void page(QPainter& p, const QRectF& r, const QColor& fill = paper)
 {
-    QPainterPath shape;
     const qreal fold = 3.5;
-    shape.moveTo(r.left(), r.top());
-    shape.lineTo(r.right() - fold, r.top());
-    shape.lineTo(r.right(), r.top() + fold);
-    shape.lineTo(r.right(), r.bottom());
-    shape.lineTo(r.left(), r.bottom());
-    shape.closeSubpath();
+    const QPainterPath shape = outline({r.topLeft(),
+                                        {r.right() - fold, r.top()},
+                                        {r.right(), r.top() + fold},
+                                        r.bottomRight(),
+                                        r.bottomLeft()});
     p.fillPath(shape, fill);
     p.setPen(QPen(ink, 1));
     p.setBrush(Qt::NoBrush);
@@ -820,47 +839,19 @@ QImage toolPicture(const QString& name)
         page(p, QRectF(3.5, 1.5, 9, 13));
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0xff, 0xc8, 0x2a));
-        QPainterPath star;
-        const QPointF c(12, 4);
-        for (int i = 0; i < 8; ++i) {
-            const qreal a = -M_PI / 2 + i * M_PI / 4;
-            const qreal r = i % 2 ? 1.4 : 3.6;
-            const QPointF q(c.x() + std::cos(a) * r, c.y() + std::sin(a) * r);
-            if (i == 0)
-                star.moveTo(q);
-            else
-                star.lineTo(q);
-        }
-        star.closeSubpath();
-        p.drawPath(star);
+        p.drawPath(sparkle(QPointF(12, 4), 3.6, 1.4));
     } else if (name == u"open") {
-        QPainterPath back;
-        back.moveTo(1.5, 3.5);
-        back.lineTo(5.5, 3.5);
-        back.lineTo(7, 5);
-        back.lineTo(13.5, 5);
-        back.lineTo(13.5, 13.5);
-        back.lineTo(1.5, 13.5);
-        back.closeSubpath();
+        const QPainterPath back =
+            outline({{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}});
         p.fillPath(back, QColor(0xe3, 0xa8, 0x2b));
         p.setPen(QPen(QColor(0x8a, 0x5a, 0x08), 1));
         p.drawPath(back);
-        QPainterPath front;
-        front.moveTo(3.5, 7.5);
-        front.lineTo(15.5, 7.5);
-        front.lineTo(13.5, 13.5);
-        front.lineTo(1.5, 13.5);
-        front.closeSubpath();
+        const QPainterPath front = outline({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}});
         p.fillPath(front, QColor(0xff, 0xd2, 0x6a));
         p.drawPath(front);
     } else if (name == u"save") {
-        QPainterPath disk;
-        disk.moveTo(1.5, 1.5);
-        disk.lineTo(12.5, 1.5);
-        disk.lineTo(14.5, 3.5);
-        disk.lineTo(14.5, 14.5);
-        disk.lineTo(1.5, 14.5);
-        disk.closeSubpath();
+        const QPainterPath disk =
+            outline({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
         p.fillPath(disk, QColor(0x2f, 0x6f, 0xc4));
         p.setPen(QPen(QColor(0x16, 0x3d, 0x78), 1));
         p.drawPath(disk);

@@ -12,9 +12,8 @@
 
 using namespace Qt::StringLiterals;
 
-TestEditor::TestEditor(const QStringList& arguments) : m_previousFolder(qgetenv("QUORVIL_DIR"))
+TestEditor::TestEditor(const QStringList& arguments)
 {
-    qputenv("QUORVIL_DIR", m_folder.path().toUtf8());
     owner = std::make_unique<editor::Editor>(boxes, fileBoxes, launcher);
     owner->setEndProgramFunction([this] { ++endCalls; });
     owner->setClock(clock);
@@ -24,10 +23,6 @@ TestEditor::TestEditor(const QStringList& arguments) : m_previousFolder(qgetenv(
 TestEditor::~TestEditor()
 {
     owner.reset();
-    if (m_previousFolder.isNull())
-        qunsetenv("QUORVIL_DIR");
-    else
-        qputenv("QUORVIL_DIR", m_previousFolder);
 }
 
 QString TestEditor::writeDictionary(const QString& relativePath, const QString& plainText) const

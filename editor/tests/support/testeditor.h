@@ -5,9 +5,9 @@
 #include "corefakes.h"
 #include "editor.h"
 #include "fakes.h"
+#include "testdictionary.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace editor
@@ -48,6 +48,5 @@ struct TestEditor {
     std::unique_ptr<editor::Editor> owner;
 
 private:
-    QTemporaryDir m_folder;
-    QByteArray m_previousFolder;
+    wordlist::test::ProgramFolder m_folder;
 };
