@@ -609,7 +609,7 @@ void hlavni::otevrit_Click()
             loading = false;
             nacitani->hide();
             setCommandsEnabled(true);
-            Toolbar1->Buttons(12)->setEnabled(menuuloz->isEnabled());
+            setUnsaved(unsaved()); // button 12 mirrors the Save item again
         });
         loaded = readEditorRows(
             plain, [this](qint64 read, qint64 count) { showLoadProgress(read, count); });
