@@ -1,15 +1,22 @@
-// The editor at 100,000 rows: opening a dictionary (read, decipher, rows, grid, the closing
-// sort by the foreign column), one header-click sort, and a save (sort by lesson, check and
-// build the text, encipher, synced atomic write, sort back), against a baseline that reads
-// the same file and saves its bytes with the same synced atomic write.
+// The editor at 100,000 rows: the rise of the process's memory from before an open in the
+// window to after it; opening a dictionary (read, decipher, rows, grid, the closing sort by
+// the foreign column), one header-click sort, one screen of the window's grid drawn, and a
+// save (sort by lesson, check and build the text, encipher, synced atomic write, sort back),
+// against a baseline that reads the same file and saves its bytes with the same synced
+// atomic write.
 #include "dictionaryload.h"
 #include "dictionarysave.h"
+#include "editor.h"
+#include "grid.h"
 #include "gridcommands.h"
 #include "gridmodel.h"
 #include "gridrows.h"
+#include "hlavni.h"
 #include "suitekey.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -51,6 +58,30 @@ Dictionary& dictionary()
     return file;
 }
 
+// VmRSS of this process, in KiB.
+double residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+// The editor's window with the dictionary opened in it, as the command line opens it.
+struct OpenWindow {
+    editor::Editor owner;
+    editor::hlavni* window = nullptr;
+    explicit OpenWindow(const QString& path)
+    {
+        owner.setArguments({u"Vidadid"_s, path});
+        window = &owner.hlavni();
+    }
+};
+
 void open(wordlist::GridModel& grid, wordlist::SortState& sort, const QString& path)
 {
     const editor::LoadedDictionary loaded =
@@ -59,6 +90,27 @@ void open(wordlist::GridModel& grid, wordlist::SortState& sort, const QString& p
     sort = wordlist::SortState(4);
     wordlist::sortByColumn(grid, editor::columnCaptions(), sort, 0);
 }
+
+// First, while the process has not yet held such a list: what the open adds to the memory the
+// program holds, the rows themselves and the window's grid.
+void BM_MemoryOfAnOpen100k(benchmark::State& state)
+{
+    const Dictionary& file = dictionary();
+    for (auto _ : state) {
+        editor::Editor owner;
+        editor::hlavni& window = owner.hlavni();
+        const double before = residentKiB();
+        window.otevritdialog.setFileName(file.path);
+        window.openWithoutDialog = true;
+        window.otevrit_Click();
+        const double after = residentKiB();
+        if (window.tabul->Rows() != 100001)
+            state.SkipWithError("wrong row count");
+        state.counters["VmRSS_rise_MiB"] = (after - before) / 1024;
+        state.counters["VmRSS_MiB"] = after / 1024;
+    }
+}
+BENCHMARK(BM_MemoryOfAnOpen100k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndSaveBaseline(benchmark::State& state)
 {
@@ -102,6 +154,25 @@ void BM_SortByHeader100k(benchmark::State& state)
 }
 BENCHMARK(BM_SortByHeader100k)->Unit(benchmark::kMillisecond);
 
+void BM_RenderOneScreen100k(benchmark::State& state)
+{
+    OpenWindow open(dictionary().path);
+    wordlist::Grid& grid = *open.window->tabul;
+    open.window->show();
+    QImage image(grid.size(), QImage::Format_ARGB32_Premultiplied);
+    int top = 1;
+    for (auto _ : state) {
+        // Another screen each time, as scrolling shows it.
+        top = (top + 9973) % 99000 + 1;
+        grid.setTopRow(top);
+        grid.render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    if (grid.topRow() < 2)
+        state.SkipWithError("the grid did not scroll");
+}
+BENCHMARK(BM_RenderOneScreen100k)->Unit(benchmark::kMillisecond);
+
 void BM_SaveDictionary100k(benchmark::State& state)
 {
     const Dictionary& file = dictionary();
@@ -125,4 +196,18 @@ BENCHMARK(BM_SaveDictionary100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program folder and the editor's lock stay out of the way of a running suite.
+    QTemporaryDir folder;
+    qputenv("QUORVIL_DIR", folder.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,7 +7,21 @@ using namespace Qt::StringLiterals;
 namespace editor
 {
 
-LoadedDictionary readEditorRows(QByteArrayView plainText)
+namespace
+{
+
+qint64 lineCountOf(QByteArrayView plainText)
+{
+    qint64 count = 0;
+    wordlist::RawLineSplitter lines(plainText);
+    for (wordlist::RawLine line; lines.next(line);)
+        ++count;
+    return count;
+}
+
+} // namespace
+
+LoadedDictionary readEditorRows(QByteArrayView plainText, const LoadProgress& progress)
 {
     LoadedDictionary loaded;
     if (!wordlist::holdsLessonHeaderToken(plainText)) {
@@ -15,9 +29,14 @@ LoadedDictionary readEditorRows(QByteArrayView plainText)
         return loaded;
     }
 
+    const qint64 lineCount = progress ? lineCountOf(plainText) : 0;
+    if (progress)
+        progress(0, lineCount);
     wordlist::ReaderState reader(wordlist::CommentRule::FirstChar);
     wordlist::RawLineSplitter lines(plainText);
     for (wordlist::RawLine line; lines.next(line);) {
+        if (progress && line.number % loadProgressStep == 0)
+            progress(line.number, lineCount);
         switch (reader.feed(line.bytes, line.number)) {
         case wordlist::ReaderState::Outcome::Entry: {
             const wordlist::WordEntry& entry = reader.entry();
@@ -40,6 +59,8 @@ LoadedDictionary readEditorRows(QByteArrayView plainText)
             break;
         }
     }
+    if (progress)
+        progress(lineCount, lineCount);
     return loaded;
 }
 

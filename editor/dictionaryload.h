@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace editor
@@ -30,10 +31,15 @@ struct LoadedDictionary {
     QString problem;
 };
 
+// Told how far a read has come: first with 0 lines read, then every few thousand lines, and
+// last with every line read. lineCount counts blank and comment lines too.
+using LoadProgress = std::function<void(qint64 linesRead, qint64 lineCount)>;
+inline constexpr qint64 loadProgressStep = 4096;
+
 // Reads the plain text (windows-1250) with the editor reader's rules: blank lines and lines
 // beginning with "*" are skipped, every word line inside a lesson becomes a row. All or
 // nothing: a bad line gives no rows at all.
-LoadedDictionary readEditorRows(QByteArrayView plainText);
+LoadedDictionary readEditorRows(QByteArrayView plainText, const LoadProgress& progress = {});
 
 // The widths in twips of the four columns after a load: the longest texts make columns 0
 // to 2 wide within their limits, the lesson column takes what is left of the window's

@@ -15,6 +15,7 @@
 #include <QtMath>
 
 #include <functional>
+#include <initializer_list>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,37 @@ void prepare(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+// A closed outline through the points.
+QPainterPath outline(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    for (const QPointF& point : points) {
+        if (path.elementCount() == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+// A four-pointed star with points between its tips.
+QPainterPath sparkle(QPointF centre, qreal tip, qreal between)
+{
+    QPainterPath star;
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = -M_PI / 2 + i * M_PI / 4;
+        const qreal r = i % 2 ? between : tip;
+        const QPointF q(centre.x() + std::cos(a) * r, centre.y() + std::sin(a) * r);
+        if (i == 0)
+            star.moveTo(q);
+        else
+            star.lineTo(q);
+    }
+    star.closeSubpath();
+    return star;
 }
 
 QFont font(const QString& family, qreal pixels, int weight = QFont::Bold)
@@ -480,18 +512,7 @@ QImage learnPicture()
     QPainter p(&img);
     prepare(p);
     p.scale(0.64, 0.64);
-    QPainterPath star;
-    const QPointF c(80, 18);
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = -M_PI / 2 + i * M_PI / 4;
-        const qreal r = i % 2 ? 5.5 : 14;
-        const QPointF q(c.x() + std::cos(a) * r, c.y() + std::sin(a) * r);
-        if (i == 0)
-            star.moveTo(q);
-        else
-            star.lineTo(q);
-    }
-    star.closeSubpath();
+    const QPainterPath star = sparkle(QPointF(80, 18), 14, 5.5);
     p.fillPath(star, QColor(0xff, 0xd7, 0x3a));
     p.setPen(QPen(QColor(0xb0, 0x78, 0x00), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(star);
@@ -907,6 +928,147 @@ QImage answerMark(bool wrong)
     return img;
 }
 
+// The editor's toolbar pictures, 16 by 16 pixels, drawn on the pixel grid so that thin lines
+// stay sharp.
+const QColor ink(0x33, 0x3d, 0x4a);
+const QColor sheetLine(0x8a, 0x96, 0xa6);
+
+void page(QPainter& p, const QRectF& r, const QColor& fill = paper)
+{
+    const qreal fold = 3.5;
+    const QPainterPath shape = outline({r.topLeft(),
+                                        {r.right() - fold, r.top()},
+                                        {r.right(), r.top() + fold},
+                                        r.bottomRight(),
+                                        r.bottomLeft()});
+    p.fillPath(shape, fill);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+    p.drawLine(QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold));
+    p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
+}
+
+void textLines(QPainter& p, qreal left, qreal right, qreal top, int count)
+{
+    p.setPen(QPen(sheetLine, 1));
+    for (int i = 0; i < count; ++i)
+        p.drawLine(QPointF(left, top + i * 2), QPointF(right - (i % 2 ? 2 : 0), top + i * 2));
+}
+
+// A small table of the editor's grid: a header row and two rows of cells.
+void miniTable(QPainter& p, const QRectF& r, const Tint& t)
+{
+    p.fillRect(r, paper);
+    p.fillRect(QRectF(r.left(), r.top(), r.width(), 3), mix(t.light, paper, 0.2));
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r);
+    p.setPen(QPen(sheetLine, 1));
+    for (qreal y = r.top() + 3; y < r.bottom() - 1; y += 3)
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    const qreal x = r.left() + qRound(r.width() / 2.0);
+    p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+}
+
+void badge(QPainter& p, const QPointF& centre, const QColor& colour, bool plus)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(centre, 4, 4);
+    p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(centre + QPointF(-2.2, 0), centre + QPointF(2.2, 0));
+    if (plus)
+        p.drawLine(centre + QPointF(0, -2.2), centre + QPointF(0, 2.2));
+}
+
+QImage toolPicture(const QString& name)
+{
+    QImage img = canvas(16, 16);
+    QPainter p(&img);
+    prepare(p);
+    const Tint& editor = tints[2];
+    if (name == u"find") {
+        p.setPen(QPen(ink, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(9.5, 9.5), QPointF(14, 14));
+        p.setPen(QPen(ink, 1.3));
+        p.setBrush(QColor(0xd8, 0xec, 0xff));
+        p.drawEllipse(QPointF(6.5, 6.5), 4.6, 4.6);
+        p.setPen(QPen(QColor(255, 255, 255, 230), 1.1, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(3.6, 3.6, 5.8, 5.8), 100 * 16, 70 * 16);
+    } else if (name == u"new") {
+        page(p, QRectF(3.5, 1.5, 9, 13));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0xc8, 0x2a));
+        p.drawPath(sparkle(QPointF(12, 4), 3.6, 1.4));
+    } else if (name == u"open") {
+        const QPainterPath back =
+            outline({{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}});
+        p.fillPath(back, QColor(0xe3, 0xa8, 0x2b));
+        p.setPen(QPen(QColor(0x8a, 0x5a, 0x08), 1));
+        p.drawPath(back);
+        const QPainterPath front = outline({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}});
+        p.fillPath(front, QColor(0xff, 0xd2, 0x6a));
+        p.drawPath(front);
+    } else if (name == u"save") {
+        const QPainterPath disk =
+            outline({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}});
+        p.fillPath(disk, QColor(0x2f, 0x6f, 0xc4));
+        p.setPen(QPen(QColor(0x16, 0x3d, 0x78), 1));
+        p.drawPath(disk);
+        p.fillRect(QRectF(4, 2, 7, 4.5), QColor(0xe8, 0xee, 0xf4));
+        p.fillRect(QRectF(8.5, 2.5, 1.5, 3), QColor(0x16, 0x3d, 0x78));
+        p.fillRect(QRectF(3.5, 8.5, 9, 5.5), paper);
+        textLines(p, 5, 11, 10.5, 2);
+    } else if (name == u"cut") {
+        p.setPen(QPen(QColor(0x9a, 0xa6, 0xb4), 1.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5, 1.5), QPointF(10.5, 10));
+        p.drawLine(QPointF(11, 1.5), QPointF(5.5, 10));
+        p.setPen(QPen(QColor(0xc6, 0x2d, 0x2d), 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(4.5, 12), 2.6, 2.6);
+        p.drawEllipse(QPointF(11.5, 12), 2.6, 2.6);
+    } else if (name == u"copy") {
+        page(p, QRectF(1.5, 1.5, 8, 10), paperShade);
+        page(p, QRectF(6.5, 4.5, 8, 10));
+        textLines(p, 8.5, 12.5, 8.5, 3);
+    } else if (name == u"paste") {
+        p.setPen(QPen(QColor(0x7a, 0x4a, 0x10), 1));
+        p.setBrush(QColor(0xc8, 0x8a, 0x3c));
+        p.drawRoundedRect(QRectF(1.5, 2.5, 10, 12), 1.5, 1.5);
+        p.setBrush(QColor(0x9a, 0xa6, 0xb4));
+        p.setPen(QPen(ink, 1));
+        p.drawRoundedRect(QRectF(4.5, 1.5, 4, 3), 1, 1);
+        page(p, QRectF(6.5, 6.5, 8, 8));
+        textLines(p, 8.5, 12.5, 10.5, 2);
+    } else if (name == u"addrow" || name == u"removerow") {
+        miniTable(p, QRectF(0.5, 1.5, 12, 9), editor);
+        const bool add = name == u"addrow";
+        badge(p, QPointF(11.5, 11.5), add ? QColor(0x2e, 0x9a, 0x3e) : QColor(0xc6, 0x2d, 0x2d),
+              add);
+    } else if (name == u"fill") {
+        miniTable(p, QRectF(0.5, 5.5, 11, 9), editor);
+        p.fillRect(QRectF(1, 9, 5, 2), mix(editor.base, paper, 0.35));
+        p.fillRect(QRectF(6.5, 9, 4.5, 2), mix(editor.base, paper, 0.35));
+        p.setPen(QPen(editor.dark, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(9, 1.5), QPointF(15, 1.5));
+        p.drawLine(QPointF(12, 1.5), QPointF(12, 7.5));
+    } else if (name == u"check") {
+        miniTable(p, QRectF(0.5, 1.5, 11, 11), editor);
+        p.setPen(QPen(QColor(0x2e, 0x9a, 0x3e), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        QPainterPath tick;
+        tick.moveTo(6.5, 10);
+        tick.lineTo(9.5, 13.5);
+        tick.lineTo(15, 6);
+        p.drawPath(tick);
+    }
+    return img;
+}
+
+const char* const toolPictures[] = {"find",  "new",    "open",      "save", "cut",  "copy",
+                                    "paste", "addrow", "removerow", "fill", "check"};
+
 bool save(const QImage& img, const QString& folder, const QString& name, QSize expected,
           QTextStream& err)
 {
@@ -946,6 +1108,9 @@ int main(int argc, char** argv)
     ok &= save(icon(), out, u"icon"_s, {64, 64}, err);
     // The crib-sheet printer's picture and window icon.
     ok &= save(menuPicture(48, 3, false), out, u"crib"_s, {48, 48}, err);
+    for (const char* name : toolPictures)
+        ok &= save(toolPicture(QString::fromLatin1(name)), out,
+                   u"tool_"_s + QString::fromLatin1(name), {16, 16}, err);
     ok &= save(learnPicture(), out, u"learn"_s, {64, 64}, err);
     ok &= save(importerBanner(), out, u"importer_banner"_s, {403, 53}, err);
     ok &= save(practiceBanner(0, u"Učení"_s), out, u"practice_learn"_s, {480, 53}, err);

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void readEditorRows();
     void noSixteenBitLimits();
     void everyTextStartsAfresh();
+    void progressEveryFewThousandLines_data();
+    void progressEveryFewThousandLines();
     void columnWidths_data();
     void columnWidths();
 };
@@ -156,6 +158,40 @@ void TestDictionaryLoad::everyTextStartsAfresh()
         editor::readEditorRows(windows1250(u"x=y]#[\r\n-lekce=B\r\nz=w]#[\r\n"_s));
     QCOMPARE(described(second), QStringList{u"B|z|w|"_s});
     QCOMPARE(second.longestForeign, 1);
+}
+
+void TestDictionaryLoad::progressEveryFewThousandLines_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::addColumn<QList<qint64>>("reports"); // lines read at each report
+
+    const qint64 step = editor::loadProgressStep;
+    // The header and the blank line after the words count as lines too.
+    QTest::newRow("a short text") << 3 << QList<qint64>{0, 5};
+    QTest::newRow("just below a step") << int(step) - 3 << QList<qint64>{0, step - 1};
+    QTest::newRow("three steps and some")
+        << int(3 * step + 10) << QList<qint64>{0, step, 2 * step, 3 * step, 3 * step + 12};
+}
+
+void TestDictionaryLoad::progressEveryFewThousandLines()
+{
+    QFETCH(int, words);
+    QFETCH(QList<qint64>, reports);
+    wordlist::DictionaryTextWriter writer;
+    writer.header(u"A"_s);
+    for (int i = 0; i < words; ++i)
+        writer.word(u"w%1"_s.arg(i), u"s"_s, QString());
+    writer.blank();
+    QList<qint64> read;
+    QList<qint64> counts;
+    const LoadedDictionary loaded =
+        editor::readEditorRows(writer.toBytes(), [&](qint64 lines, qint64 lineCount) {
+            read << lines;
+            counts << lineCount;
+        });
+    QCOMPARE(loaded.rows.size(), size_t(words));
+    QCOMPARE(read, reports);
+    QCOMPARE(counts, QList<qint64>(reports.size(), words + 2));
 }
 
 void TestDictionaryLoad::columnWidths_data()

@@ -58,4 +58,17 @@ QStringList folderListing(const QString& folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+ProgramFolder::ProgramFolder() : m_previous(qgetenv("QUORVIL_DIR"))
+{
+    qputenv("QUORVIL_DIR", QFile::encodeName(m_folder.path()));
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    if (m_previous.isNull())
+        qunsetenv("QUORVIL_DIR");
+    else
+        qputenv("QUORVIL_DIR", m_previous);
+}
+
 } // namespace wordlist::test

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include "suitekey.h"
 
@@ -22,5 +23,23 @@ QByteArray readBytes(const QString& path);
 QByteArray noise(qsizetype size, quint64 seed = 1250);
 // Every entry of the folder, hidden ones too, sorted.
 QStringList folderListing(const QString& folder);
+
+// A temporary folder that is the program folder (QUORVIL_DIR) while it lives; the previous
+// setting comes back afterwards.
+class ProgramFolder
+{
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString& relativePath) const { return m_folder.filePath(relativePath); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_previous;
+};
 
 } // namespace wordlist::test

@@ -24,11 +24,16 @@ bool fileexist(const QString& soubor, int msgb, MessageBoxes& boxes)
     return opens;
 }
 
+void showNotDictionary(MessageBoxes& boxes)
+{
+    boxes.show(u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s,
+               BoxIcon::Critical, BoxButtons::Ok);
+}
+
 qint64 dictionaryLineCount(const LessonListing& listing, MessageBoxes& boxes)
 {
     if (!listing.isDictionary) {
-        boxes.show(u"Chyba, soubor, který chcete otevřít neobsahuje žádný slovník !"_s,
-                   BoxIcon::Critical, BoxButtons::Ok);
+        showNotDictionary(boxes);
         return 0;
     }
     return listing.lines;

@@ -19,6 +19,9 @@ class MessageBoxes;
 // msgb > 0 a failure shows "Chyba, soubor neexistuje !" through the program's boxes.
 bool fileexist(const QString& soubor, int msgb, MessageBoxes& boxes);
 
+// Tells the learner that the chosen file holds no dictionary (no line holds "-lekce=").
+void showNotDictionary(MessageBoxes& boxes);
+
 // The listed text's number of lines, or 0 after showing the no-dictionary message when no
 // line holds the header token.
 qint64 dictionaryLineCount(const LessonListing& listing, MessageBoxes& boxes);

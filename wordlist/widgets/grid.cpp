@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -33,8 +34,14 @@ Grid::Grid(QWidget* parent) : QAbstractScrollArea(parent), m_model(new GridModel
 
     verticalScrollBar()->setSingleStep(1);
     horizontalScrollBar()->setSingleStep(1);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &Grid::setTopRow);
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &Grid::setLeftCol);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int row) {
+        if (!m_updatingBars)
+            setTopRow(row);
+    });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int col) {
+        if (!m_updatingBars)
+            setLeftCol(col);
+    });
     updateScrollBars();
 }
 
@@ -187,11 +194,21 @@ int Grid::CellHeight() const
 
 int Grid::maxTopRow() const
 {
+    return maxTopRow(viewport()->height());
+}
+
+int Grid::maxLeftCol() const
+{
+    return maxLeftCol(viewport()->width());
+}
+
+int Grid::maxTopRow(int viewportHeight) const
+{
     const int fixedRows = m_model->FixedRows();
     const int rows = m_model->Rows();
     if (rows <= fixedRows)
         return fixedRows;
-    const int avail = viewport()->height() - fixedHeight();
+    const int avail = viewportHeight - fixedHeight();
     int top = rows;
     int used = 0;
     for (int r = rows - 1; r >= fixedRows; --r) {
@@ -203,13 +220,13 @@ int Grid::maxTopRow() const
     return std::max(fixedRows, std::min(top, rows - 1));
 }
 
-int Grid::maxLeftCol() const
+int Grid::maxLeftCol(int viewportWidth) const
 {
     const int fixedCols = m_model->FixedCols();
     const int cols = m_model->Cols();
     if (cols <= fixedCols)
         return fixedCols;
-    const int avail = viewport()->width() - fixedWidth();
+    const int avail = viewportWidth - fixedWidth();
     int left = cols;
     int used = 0;
     for (int c = cols - 1; c >= fixedCols; --c) {
@@ -223,29 +240,41 @@ int Grid::maxLeftCol() const
 
 void Grid::updateScrollBars()
 {
-    const int maxTop = maxTopRow();
-    const int maxLeft = maxLeftCol();
-    QScrollBar* vertical = verticalScrollBar();
-    QScrollBar* horizontal = horizontalScrollBar();
-    const bool rangesChanged =
-        vertical->minimum() != m_model->FixedRows() || vertical->maximum() != maxTop ||
-        horizontal->minimum() != m_model->FixedCols() || horizontal->maximum() != maxLeft;
+    // Which bars are needed follows from the whole area inside the frame, not from the cell
+    // area the bars shown so far leave: a bar that is no longer needed must not keep the
+    // other one on.
+    const QSize area = contentsRect().size();
+    const int barWidth = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                             ? 0
+                             : verticalScrollBar()->sizeHint().width();
+    const int barHeight = horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                              ? 0
+                              : horizontalScrollBar()->sizeHint().height();
+    const int fixedRows = m_model->FixedRows();
+    const int fixedCols = m_model->FixedCols();
+    bool needVertical =
+        verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn || maxTopRow(area.height()) > fixedRows;
+    const bool needHorizontal =
+        horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn ||
+        maxLeftCol(area.width() - (needVertical ? barWidth : 0)) > fixedCols;
+    if (needHorizontal && !needVertical)
+        needVertical = maxTopRow(area.height() - barHeight) > fixedRows;
+    const int cellAreaWidth = area.width() - (needVertical ? barWidth : 0);
+    const int cellAreaHeight = area.height() - (needHorizontal ? barHeight : 0);
+    const int maxTop = maxTopRow(cellAreaHeight);
+    const int maxLeft = needHorizontal ? maxLeftCol(cellAreaWidth) : fixedCols;
     {
-        const QSignalBlocker verticalBlocker(vertical);
-        const QSignalBlocker horizontalBlocker(horizontal);
-        vertical->setRange(m_model->FixedRows(), maxTop);
-        horizontal->setRange(m_model->FixedCols(), maxLeft);
+        // The ranges' signals must reach the scroll area, which shows and hides the bars by
+        // them; the grid itself ignores the values they move meanwhile.
+        m_updatingBars = true;
+        const auto done = qScopeGuard([this] { m_updatingBars = false; });
+        verticalScrollBar()->setRange(m_model->FixedRows(), maxTop);
+        horizontalScrollBar()->setRange(m_model->FixedCols(), maxLeft);
         const int rowStep =
-            std::max(1, (viewport()->height() - fixedHeight()) /
+            std::max(1, (cellAreaHeight - fixedHeight()) /
                             std::max(1, twipsToPixels(m_model->defaultRowHeight())));
-        vertical->setPageStep(rowStep);
-        horizontal->setPageStep(1);
-    }
-    // The scroll area shows a bar only where there is something to scroll, and learns of a
-    // new range from this signal, which the blockers kept back.
-    if (rangesChanged) {
-        Q_EMIT vertical->rangeChanged(vertical->minimum(), vertical->maximum());
-        Q_EMIT horizontal->rangeChanged(horizontal->minimum(), horizontal->maximum());
+        verticalScrollBar()->setPageStep(rowStep);
+        horizontalScrollBar()->setPageStep(1);
     }
     const int top = std::clamp(m_topRow, m_model->FixedRows(), maxTop);
     const int left = std::clamp(m_leftCol, m_model->FixedCols(), maxLeft);

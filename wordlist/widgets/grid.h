@@ -181,6 +181,9 @@ private:
     int rowY(int row) const;
     int viewportRowAt(int y) const;
     int viewportColAt(int x) const;
+    // The last first row and column that scrolling may show, for a cell area of this size.
+    int maxTopRow(int viewportHeight) const;
+    int maxLeftCol(int viewportWidth) const;
     int maxTopRow() const;
     int maxLeftCol() const;
     void updateScrollBars();
@@ -201,6 +204,7 @@ private:
     bool m_inSetFocus = false;
     bool m_gotFocusFired = false;
     bool m_ensurePending = false;
+    bool m_updatingBars = false;
 };
 
 } // namespace wordlist

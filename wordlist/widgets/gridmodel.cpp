@@ -372,15 +372,17 @@ const CellFormat* GridModel::cellFormat(int row, int col) const
 
 int GridModel::CellAlignment() const
 {
-    const CellFormat* f = hasCurrentCell() ? cellFormat(m_row, m_col) : nullptr;
-    return f ? f->alignment : 9;
+    return hasCurrentCell() ? cellAt(m_row, m_col)->alignment : 9;
 }
 
 void GridModel::setCellAlignment(int alignment)
 {
     if (alignment < 0 || alignment > 9)
         badValue(u"CellAlignment"_s, alignment);
-    forTargets([&](int r, int c) { formatOf(r, c).alignment = alignment; });
+    forTargets([&](int r, int c) {
+        m_rows[static_cast<size_t>(r)].cells[static_cast<size_t>(c)].alignment =
+            static_cast<qint8>(alignment);
+    });
 }
 
 QColor GridModel::CellForeColor() const
@@ -699,8 +701,7 @@ QFont GridModel::cellFont(int row, int col) const
 
 Qt::Alignment GridModel::cellQtAlignment(int row, int col) const
 {
-    const CellFormat* f = cellFormat(row, col);
-    const int code = f ? f->alignment : 9;
+    const int code = cellAt(row, col)->alignment;
     if (code == 9)
         return Qt::AlignVCenter |
                (isNumericText(cellAt(row, col)->text) ? Qt::AlignRight : Qt::AlignLeft);

@@ -27,9 +27,9 @@
 namespace wordlist
 {
 
-// A cell's own format; a cell without one shows the grid's defaults.
+// A cell's own colours and font; a cell without them shows the grid's defaults. Its alignment
+// is kept with the cell itself (CellAlignment): a grid of 100,000 rows aligns every cell.
 struct CellFormat {
-    int alignment = 9;   // 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom); 9 general
     QColor foreColor;    // invalid: the grid's text colour
     QColor backColor;    // invalid: none
     QString fontName;    // empty: the grid's font
@@ -203,6 +203,8 @@ private:
     struct Cell {
         QString text;
         std::unique_ptr<CellFormat> format;
+        // 0-2 left, 3-5 centre, 6-8 right (top, middle, bottom); 9 general
+        qint8 alignment = 9;
     };
     struct GridRow {
         std::vector<Cell> cells;

@@ -10,9 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-TestTrainer::TestTrainer() : m_previousFolder(qgetenv("QUORVIL_DIR"))
+TestTrainer::TestTrainer()
 {
-    qputenv("QUORVIL_DIR", m_folder.path().toUtf8());
     owner = std::make_unique<trainer::Trainer>(boxes, fileBoxes, launcher,
                                                std::make_unique<trainer::FakeSpeechEngine>());
     owner->setEndProgramFunction([this] { ++endCalls; });
@@ -21,10 +20,6 @@ TestTrainer::TestTrainer() : m_previousFolder(qgetenv("QUORVIL_DIR"))
 TestTrainer::~TestTrainer()
 {
     owner.reset();
-    if (m_previousFolder.isNull())
-        qunsetenv("QUORVIL_DIR");
-    else
-        qputenv("QUORVIL_DIR", m_previousFolder);
 }
 
 QString TestTrainer::lessonsText(const QStringList& lessons)

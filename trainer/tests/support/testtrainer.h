@@ -2,10 +2,10 @@
 #pragma once
 
 #include "fakes.h"
+#include "testdictionary.h"
 #include "trainer.h"
 
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace trainer
@@ -32,6 +32,5 @@ struct TestTrainer {
     std::unique_ptr<trainer::Trainer> owner;
 
 private:
-    QTemporaryDir m_folder;
-    QByteArray m_previousFolder;
+    wordlist::test::ProgramFolder m_folder;
 };

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void pointerTwipsFromTheCellArea_data();
     void pointerTwipsFromTheCellArea();
     void setFocusAlwaysFiresGotFocus();
+    void scrollBarsOnlyWhereNeeded_data();
+    void scrollBarsOnlyWhereNeeded();
 };
 
 void TestGrid::rendersCellColours()
@@ -409,6 +411,50 @@ void TestGrid::setFocusAlwaysFiresGotFocus()
     g.SetFocus();
     g.SetFocus();
     QCOMPARE(gotFocus.count(), 2);
+}
+
+void TestGrid::scrollBarsOnlyWhereNeeded_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("widthPixels"); // the four columns together
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("horizontal");
+
+    // The grid is 500 by 300 pixels; rows are 16 pixels high.
+    QTest::newRow("everything fits") << 10 << 480 << false << false;
+    QTest::newRow("just as wide as the cell area") << 10 << 498 << false << false;
+    QTest::newRow("too many rows") << 40 << 400 << true << false;
+    QTest::newRow("rows and a width that fits beside the bar") << 40 << 460 << true << false;
+    QTest::newRow("the rows push the columns over") << 40 << 490 << true << true;
+    QTest::newRow("too wide") << 10 << 700 << false << true;
+    QTest::newRow("too wide and too many rows") << 40 << 700 << true << true;
+}
+
+void TestGrid::scrollBarsOnlyWhereNeeded()
+{
+    QFETCH(int, rows);
+    QFETCH(int, widthPixels);
+    QFETCH(bool, vertical);
+    QFETCH(bool, horizontal);
+    // Filled while small and hidden, as a window fills its grid before it is first shown: a
+    // bar needed then must not stay on once the grid has its size.
+    Grid g;
+    g.resize(120, 60);
+    g.setFixedCols(0);
+    g.setCols(4);
+    g.setRows(rows);
+    for (int r = 0; r < rows; ++r)
+        g.setRowHeight(r, 240);
+    for (int c = 0; c < 4; ++c)
+        g.setColWidth(c, wordlist::pixelsToTwips(widthPixels / 4 + (c < widthPixels % 4)));
+    g.resize(500, 300);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QCOMPARE(g.verticalScrollBar()->isVisible(), vertical);
+    QCOMPARE(g.horizontalScrollBar()->isVisible(), horizontal);
+    // The cell area left by the bars holds what the ranges promise.
+    if (!horizontal)
+        QVERIFY(g.viewport()->width() >= widthPixels);
 }
 
 QTEST_MAIN(TestGrid)
