@@ -1,12 +1,18 @@
 // The practice's per-word work in a lesson of 10,000 words (the draw, then the rules that
-// present the word and refresh the score), and a full-disc redraw of the countdown meter.
+// present the word and refresh the score), a full-disc redraw of the countdown meter, and the
+// full start's read of one lesson of a 100,000-word dictionary against the library's read of
+// the same file.
 #include "answercheck.h"
+#include "benchdictionary.h"
 #include "drawingbox.h"
 #include "fillinhint.h"
 #include "progressbarcircle.h"
 #include "randomsource.h"
 #include "score.h"
+#include "speechengine.h"
+#include "trainer.h"
 #include "worddraw.h"
+#include "zkouseni.h"
 
 #include "clock.h"
 
@@ -102,6 +108,35 @@ void BM_MeterFullDisc(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MeterFullDisc)->Unit(benchmark::kMicrosecond);
+
+// Decipher, read and fill the word table with the lesson's 1,000 words, as the full start does.
+void BM_FullStartRead100k(benchmark::State& state)
+{
+    const QString path = bench::largeDictionary().path;
+    const QString lesson = bench::largeLessonName(49);
+    trainer::Trainer owner(std::make_unique<trainer::NullSpeechEngine>());
+    trainer::zkouseni& practice = owner.zkouseni();
+    for (auto _ : state) {
+        practice.loadWordTable(path, lesson);
+        if (practice.words().size() != 1000)
+            state.SkipWithError("wrong word count");
+    }
+}
+BENCHMARK(BM_FullStartRead100k)->Unit(benchmark::kMillisecond);
+
+// The same file through the library alone, with the practice reader's comment rule.
+void BM_LibraryRead100k(benchmark::State& state)
+{
+    const QString path = bench::largeDictionary().path;
+    for (auto _ : state) {
+        const bench::LibraryRead read =
+            bench::readThroughLibrary(path, wordlist::CommentRule::Anywhere);
+        if (read.entries != 100000)
+            state.SkipWithError("wrong entry count");
+        benchmark::DoNotOptimize(read.characters);
+    }
+}
+BENCHMARK(BM_LibraryRead100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
