@@ -14,6 +14,7 @@
 #include "tlac.h"
 #include "trainer.h"
 #include "version.h"
+#include "vysl.h"
 #include "zkouseni.h"
 
 #include <QCloseEvent>
@@ -138,6 +139,7 @@ void cestnik::Form_Load()
     const QIcon icon = m_owner.nastav().windowIcon();
     if (!icon.isNull())
         setWindowIcon(icon);
+    m_owner.vysl().setWindowIcon(windowIcon());
     m_owner.zkouseni().setWindowIcon(windowIcon());
     m_owner.speech().initSpeech(m_owner.setup());
     nactinastaveni();

@@ -9,6 +9,7 @@
 #include "setup.h"
 #include "speech.h"
 #include "speechengine.h"
+#include "vysl.h"
 #include "zkouseni.h"
 
 namespace trainer
@@ -73,6 +74,15 @@ trainer::zkouseni& Trainer::zkouseni()
     if (!m_zkouseni)
         m_zkouseni = std::make_unique<trainer::zkouseni>(*this);
     return *m_zkouseni;
+}
+
+trainer::vysl& Trainer::vysl()
+{
+    if (!m_vysl) {
+        m_vysl = std::make_unique<trainer::vysl>(*this);
+        m_vysl->Form_Load();
+    }
+    return *m_vysl;
 }
 
 trainer::Dialog& Trainer::Dialog()

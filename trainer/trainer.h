@@ -1,10 +1,11 @@
 // The trainer Quorvil: its main menu `cestnik` with the picture buttons `tlac`, the practice
 // settings dialog `nastav`, the practice window `zkouseni` with the know/don't-know question
-// `Dialog`, the program settings dialog `setup` with the voice, and the owner `Trainer`, which
-// stands on the program base and creates each window once, when first asked for; it holds the
-// speech engine, the clock and the random numbers besides the base's seams. The practice's rules
-// need no window: the answer check, the next-word draw, the fill-in hint, the score, the word
-// results and the timer intervals; the countdown meter draws into a picture box of our own.
+// `Dialog`, the results window `vysl`, the program settings dialog `setup` with the voice,
+// and the owner `Trainer`, which stands on the program base and creates each window once,
+// when first asked for; it holds the speech engine, the clock and the random numbers besides
+// the base's seams. The practice's rules need no window: the answer check, the next-word
+// draw, the fill-in hint, the score, the word results and the timer intervals; the countdown
+// meter draws into a picture box of our own.
 #pragma once
 
 #include "programbase.h"
@@ -25,6 +26,7 @@ class cestnik;
 class Dialog;
 class nastav;
 class setup;
+class vysl;
 class zkouseni;
 class Speech;
 class SpeechEngine;
@@ -46,6 +48,7 @@ public:
     trainer::nastav& nastav();
     trainer::setup& setup();
     trainer::zkouseni& zkouseni();
+    trainer::vysl& vysl();
     trainer::Dialog& Dialog();
     wordlist::help& help();
     trainer::Speech& speech();
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<trainer::nastav> m_nastav;
     std::unique_ptr<wordlist::help> m_help;
     std::unique_ptr<trainer::cestnik> m_cestnik;
+    std::unique_ptr<trainer::vysl> m_vysl;
     std::unique_ptr<trainer::zkouseni> m_zkouseni;
     // A child of the practice window, so it goes first.
     std::unique_ptr<trainer::Dialog> m_dialog;

@@ -8,6 +8,7 @@
 #include "drawingbox.h"
 #include "error.h"
 #include "fillinhint.h"
+#include "grid.h"
 #include "gridmodel.h"
 #include "guardedtimer.h"
 #include "messageboxes.h"
@@ -21,7 +22,9 @@
 #include "setup.h"
 #include "speech.h"
 #include "trainer.h"
+#include "vysl.h"
 #include "worddraw.h"
+#include "wordresult.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -424,6 +427,40 @@ void zkouseni::restart()
     vyhodnot_Click();
 }
 
+void zkouseni::restart_mini()
+{
+    m_owner.randomSource().reseed(m_owner.clock());
+    awaitingAnswer = false;
+    doneCount = 0;
+    labNe->setText(u"0"_s);
+    labPro->setText(u"0 %"_s);
+    wordlist::setTextColour(*labPro, QApplication::palette().color(QPalette::WindowText));
+
+    clearWordTable();
+    const wordlist::GridModel& results = *m_owner.vysl().tabul->model();
+    const bool problemPlus = m_owner.setup().Check2->isChecked();
+    for (int i = 1; i < results.Rows(); ++i) {
+        if (!wordResult(results.TextMatrix(i, 3), results.TextMatrix(i, 4), problemPlus).problem)
+            continue;
+        appendWord(PracticeRow{results.TextMatrix(i, 0), results.TextMatrix(i, 1),
+                               results.TextMatrix(i, 2)});
+    }
+    endWordTable();
+    // The results can lose their last problem word when the option changes meanwhile.
+    if (m_words.isEmpty()) {
+        abandonStart(emptyLessonText);
+        return;
+    }
+
+    setBarMaximum(trainer::barMaximum(m_words.size(), repetitions()));
+    vyhodnot->setEnabled(true);
+    if (mode() == u"vypisovat odpovědi"_s) {
+        vyhodnot->setDefault(true);
+        odp->setFocus();
+    }
+    vyhodnot_Click();
+}
+
 void zkouseni::vyhodnot_Click()
 {
     // A box shown inside, or the end question, lets timer ticks through: none of them may
@@ -621,7 +658,7 @@ bool zkouseni::konec_Click()
     if (!learning()) {
         hide();
         uspesnost = finalScore(doneCount, countIn(labNe->text()), m_barMaximum, completed);
-        wordlist::showModeless(m_owner.cestnik());
+        m_owner.vysl().nacti(uspesnost);
     } else {
         learningDone = true;
         m_owner.boxes().show(u"Učení dokončeno."_s, wordlist::BoxIcon::Information);

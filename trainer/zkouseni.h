@@ -104,8 +104,9 @@ public:
     // The score of the test last ended, as the results show it.
     QString uspesnost;
 
-    // The full start from the practice settings.
+    // The full start from the practice settings, and the retest of the results' problem words.
     void restart();
+    void restart_mini();
 
     // One line of the dictionary's text (windows-1250, without its line end). A word of the
     // lesson being loaded becomes the next row of the word table, which gets its rows when

@@ -4,6 +4,7 @@
 #include "cestnik.h"
 #include "dialog.h"
 #include "drawingbox.h"
+#include "grid.h"
 #include "gridmodel.h"
 #include "guardedtimer.h"
 #include "modal.h"
@@ -12,6 +13,7 @@
 #include "progressbar.h"
 #include "setup.h"
 #include "speech.h"
+#include "vysl.h"
 #include "zkouseni.h"
 
 #include <QCheckBox>
@@ -281,7 +283,11 @@ void TestZkouseni::startUpCreatesTheWindowHidden()
     TestTrainer t;
     trainer::cestnik& menu = t.owner->cestnik();
     QVERIFY(!t.owner->zkouseni().isVisible());
+    QVERIFY(!t.owner->vysl().isVisible());
     QCOMPARE(t.owner->zkouseni().windowIcon().cacheKey(), menu.windowIcon().cacheKey());
+    QCOMPARE(t.owner->vysl().windowIcon().cacheKey(), menu.windowIcon().cacheKey());
+    // The results window's own start-up has run: its headings are there.
+    QCOMPARE(t.owner->vysl().tabul->TextMatrix(0, 0), u"Cizím jazykem"_s);
 }
 
 void TestZkouseni::fullStart_data()
@@ -637,9 +643,13 @@ void TestZkouseni::practiceToTheEnd()
         QCOMPARE(p.boxTexts(), QStringList{u"Učení dokončeno."_s});
         QVERIFY(window.learningDone);
         QVERIFY(p.t.owner->cestnik().isVisible());
+        QVERIFY(!p.t.owner->vysl().isVisible());
     } else {
         QVERIFY(p.boxTexts().isEmpty());
         QCOMPARE(window.uspesnost, uspesnost);
+        QCOMPARE(p.t.owner->vysl().labProcenta->text(), uspesnost);
+        QVERIFY(p.t.owner->vysl().isVisible());
+        QVERIFY(!p.t.owner->cestnik().isVisible());
     }
 }
 
@@ -676,6 +686,8 @@ void TestZkouseni::endedByTheLearner()
     }
     QVERIFY(!window.isVisible());
     QCOMPARE(window.uspesnost, uspesnost);
+    QVERIFY(p.t.owner->vysl().isVisible());
+    QCOMPARE(p.t.owner->vysl().labProcenta->text(), uspesnost);
     QVERIFY(window.odp->isEnabled());
     QVERIFY(window.vyhodnot->isEnabled());
     QVERIFY(!window.ukaz->Enabled() && !window.timDiktat->Enabled());
@@ -738,6 +750,9 @@ void TestZkouseni::closingTheWindow()
         QCOMPARE(p.boxTexts().last(), u"Učení dokončeno."_s);
         QCOMPARE(p.t.boxes.shown.back().icon, wordlist::BoxIcon::Information);
         QVERIFY(p.t.owner->cestnik().isVisible());
+    } else if (yes) {
+        QVERIFY(p.t.owner->vysl().isVisible());
+        QVERIFY(!p.t.owner->cestnik().isVisible());
     }
     // The set-up stays for a retest.
     QCOMPARE(window.windowTitle(), caption);
