@@ -6,6 +6,7 @@
 #include "benchdictionary.h"
 #include "drawingbox.h"
 #include "fillinhint.h"
+#include "nastav.h"
 #include "progressbarcircle.h"
 #include "randomsource.h"
 #include "score.h"
@@ -17,8 +18,11 @@
 #include "clock.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -108,6 +112,31 @@ void BM_MeterFullDisc(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MeterFullDisc)->Unit(benchmark::kMicrosecond);
+
+// The window's next-word path in a lesson of 10,000 words: the draw, the question shown, the
+// score labels refreshed.
+void BM_PresentNextWordInWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    wordlist::DictionaryTextWriter writer;
+    writer.header(u"Velká"_s);
+    for (int i = 0; i < lessonSize; ++i)
+        writer.word(u"word %1+alternative"_s.arg(i), u"slovo %1"_s.arg(i), u"poznámka"_s);
+    const QString path = dir.filePath(u"velka.qvd"_s);
+    wordlist::writeDictionaryFile(path, writer.toBytes(), wordlist::defaultSuiteKey());
+
+    trainer::Trainer owner(std::make_unique<trainer::NullSpeechEngine>());
+    owner.nastav().forma->setEditText(u"vypisovat odpovědi"_s);
+    owner.nastav().opak->setText(u"3"_s);
+    trainer::zkouseni& practice = owner.zkouseni();
+    practice.loadWordTable(path, u"Velká"_s);
+    for (auto _ : state) {
+        practice.awaitingAnswer = false;
+        practice.vyhodnot_Click();
+        benchmark::DoNotOptimize(practice.currentRow);
+    }
+}
+BENCHMARK(BM_PresentNextWordInWindow)->Unit(benchmark::kMicrosecond);
 
 // Decipher, read and fill the word table with the lesson's 1,000 words, as the full start does.
 void BM_FullStartRead100k(benchmark::State& state)
