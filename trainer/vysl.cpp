@@ -106,6 +106,19 @@ vysl::vysl(Trainer& owner, QWidget* parent) : QDialog(parent), m_owner(owner)
     for (QPushButton* button : {Command1, Command2, zkus, zavri})
         button->setFont(compact);
 
+    // The grid takes every key for itself; here Enter presses the default button and Tab
+    // moves on, as in any dialog.
+    connect(tabul, &wordlist::Grid::KeyDown, this,
+            [this](int& keyCode, Qt::KeyboardModifiers shift) {
+                if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+                    keyCode = 0;
+                    if (zkus->isEnabled())
+                        zkus->click();
+                } else if (keyCode == Qt::Key_Tab) {
+                    keyCode = 0;
+                    focusNextPrevChild(!(shift & Qt::ShiftModifier));
+                }
+            });
     connect(Command2, &QPushButton::clicked, this, &vysl::Command2_Click);
     connect(zkus, &QPushButton::clicked, this, &vysl::zkus_Click);
     connect(zavri, &QPushButton::clicked, this, &vysl::zavri_Click);

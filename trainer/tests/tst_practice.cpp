@@ -135,8 +135,8 @@ void TestPractice::testAndRetest()
                                                u"ape|opice|zvíře|1|1|50|2"_s}));
     QVERIFY(t.boxes.shown.empty());
 
-    // Enter presses the results' default button: the problem words again.
-    QTest::keyClick(&results, Qt::Key_Return);
+    // Enter in the grid presses the results' default button: the problem words again.
+    QTest::keyClick(results.tabul, Qt::Key_Return);
     QVERIFY(!results.isVisible());
     QVERIFY(window.isVisible());
     QCOMPARE(window.ota->text(), u"opice"_s);

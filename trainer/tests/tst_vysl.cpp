@@ -9,6 +9,7 @@
 #include "vysl.h"
 #include "zkouseni.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void columnWidths_data();
     void columnWidths();
     void sortedByClassAndAligned();
+    void keysOfTheGrid();
     void buttons_data();
     void buttons();
     void retestOfTheProblemWords();
@@ -263,6 +265,27 @@ void TestVysl::sortedByClassAndAligned()
     QCOMPARE(column(grid, 0), QStringList{u"only"_s});
     QCOMPARE(grid.TextMatrix(0, 0), u"Cizím jazykem"_s);
     QVERIFY(!window.zkus->isEnabled());
+}
+
+void TestVysl::keysOfTheGrid()
+{
+    TestTrainer t;
+    finishedTest(t, {{u"dog"_s, u"pes"_s, QString(), u"3"_s, u"0"_s}});
+    vysl& window = t.owner->vysl();
+    window.nacti(u"100 %"_s);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.tabul->setFocus();
+
+    // No problem word: Enter starts nothing.
+    QTest::keyClick(window.tabul, Qt::Key_Return);
+    QVERIFY(window.isVisible());
+    QVERIFY(!t.owner->zkouseni().isVisible());
+
+    QTest::keyClick(window.tabul, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.Command2);
+    window.tabul->setFocus();
+    QTest::keyClick(window.tabul, Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), window.zavri);
 }
 
 void TestVysl::buttons_data()
