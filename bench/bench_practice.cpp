@@ -1,18 +1,28 @@
 // The practice's per-word work in a lesson of 10,000 words (the draw, then the rules that
-// present the word and refresh the score), and a full-disc redraw of the countdown meter.
+// present the word and refresh the score), a full-disc redraw of the countdown meter, and the
+// full start's read of one lesson of a 100,000-word dictionary against the library's read of
+// the same file.
 #include "answercheck.h"
+#include "benchdictionary.h"
 #include "drawingbox.h"
 #include "fillinhint.h"
+#include "nastav.h"
 #include "progressbarcircle.h"
 #include "randomsource.h"
 #include "score.h"
+#include "speechengine.h"
+#include "trainer.h"
 #include "worddraw.h"
+#include "zkouseni.h"
 
 #include "clock.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +112,60 @@ void BM_MeterFullDisc(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MeterFullDisc)->Unit(benchmark::kMicrosecond);
+
+// The window's next-word path in a lesson of 10,000 words: the draw, the question shown, the
+// score labels refreshed.
+void BM_PresentNextWordInWindow(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    wordlist::DictionaryTextWriter writer;
+    writer.header(u"Velká"_s);
+    for (int i = 0; i < lessonSize; ++i)
+        writer.word(u"word %1+alternative"_s.arg(i), u"slovo %1"_s.arg(i), u"poznámka"_s);
+    const QString path = dir.filePath(u"velka.qvd"_s);
+    wordlist::writeDictionaryFile(path, writer.toBytes(), wordlist::defaultSuiteKey());
+
+    trainer::Trainer owner(std::make_unique<trainer::NullSpeechEngine>());
+    owner.nastav().forma->setEditText(u"vypisovat odpovědi"_s);
+    owner.nastav().opak->setText(u"3"_s);
+    trainer::zkouseni& practice = owner.zkouseni();
+    practice.loadWordTable(path, u"Velká"_s);
+    for (auto _ : state) {
+        practice.awaitingAnswer = false;
+        practice.vyhodnot_Click();
+        benchmark::DoNotOptimize(practice.currentRow);
+    }
+}
+BENCHMARK(BM_PresentNextWordInWindow)->Unit(benchmark::kMicrosecond);
+
+// Decipher, read and fill the word table with the lesson's 1,000 words, as the full start does.
+void BM_FullStartRead100k(benchmark::State& state)
+{
+    const QString path = bench::largeDictionary().path;
+    const QString lesson = bench::largeLessonName(49);
+    trainer::Trainer owner(std::make_unique<trainer::NullSpeechEngine>());
+    trainer::zkouseni& practice = owner.zkouseni();
+    for (auto _ : state) {
+        practice.loadWordTable(path, lesson);
+        if (practice.words().size() != 1000)
+            state.SkipWithError("wrong word count");
+    }
+}
+BENCHMARK(BM_FullStartRead100k)->Unit(benchmark::kMillisecond);
+
+// The same file through the library alone, with the practice reader's comment rule.
+void BM_LibraryRead100k(benchmark::State& state)
+{
+    const QString path = bench::largeDictionary().path;
+    for (auto _ : state) {
+        const bench::LibraryRead read =
+            bench::readThroughLibrary(path, wordlist::CommentRule::Anywhere);
+        if (read.entries != 100000)
+            state.SkipWithError("wrong entry count");
+        benchmark::DoNotOptimize(read.characters);
+    }
+}
+BENCHMARK(BM_LibraryRead100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -35,11 +35,7 @@ Form1::Form1(Importer& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
 {
     setObjectName(u"Form1"_s);
     setWindowTitle(u"Importer - Quorvil"_s);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(wordlist::twipsToPixels(5955), wordlist::twipsToPixels(3480));
-    setSizeGripEnabled(false);
+    wordlist::setFixedWindow(*this, 5955, 3480);
 
     Image1 = wordlist::makeNamed<QLabel>(this, u"Image1"_s);
     Image1->setPixmap(QPixmap(u":/art/importer_banner.png"_s));

@@ -6,6 +6,7 @@
 #include "help.h"
 #include "messageboxes.h"
 #include "nastav.h"
+#include "picture.h"
 #include "picturebutton.h"
 #include "processlauncher.h"
 #include "setup.h"
@@ -13,12 +14,13 @@
 #include "tlac.h"
 #include "trainer.h"
 #include "version.h"
+#include "vysl.h"
+#include "zkouseni.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -43,54 +45,6 @@ QPoint menuPicturePosition(int index)
 }
 
 } // namespace
-
-MenuPicture::MenuPicture(int index, QWidget* parent) : QLabel(parent), m_index(index)
-{
-    setObjectName(u"Im"_s);
-    setProperty("Index", index);
-    setMouseTracking(true);
-    setScaledContents(true);
-}
-
-void MenuPicture::mousePressEvent(QMouseEvent* event)
-{
-    m_pressed = event->button() == Qt::LeftButton;
-}
-
-void MenuPicture::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
-        Q_EMIT Click(m_index);
-}
-
-// The second press of a double click starts no click of its own, or a double click on the
-// editor's picture would start the editor twice.
-void MenuPicture::mouseDoubleClickEvent(QMouseEvent*)
-{
-    m_pressed = false;
-}
-
-void MenuPicture::mouseMoveEvent(QMouseEvent* event)
-{
-    Q_EMIT MouseMove(m_index);
-    QLabel::mouseMoveEvent(event);
-}
-
-BackgroundPicture::BackgroundPicture(QWidget* parent) : QLabel(parent)
-{
-    setObjectName(u"Image1"_s);
-    setMouseTracking(true);
-    setScaledContents(true);
-}
-
-void BackgroundPicture::mouseMoveEvent(QMouseEvent* event)
-{
-    Q_EMIT MouseMove();
-    QLabel::mouseMoveEvent(event);
-}
 
 PropertyBag storedCaptionProperties(int index)
 {
@@ -118,10 +72,10 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
     setWindowTitle(u"Quorvil"_s);
     setFixedSize(640, 440);
 
-    Image1 = new BackgroundPicture(this);
+    Image1 = wordlist::makeNamed<Picture>(this, u"Image1"_s);
     Image1->setGeometry(rect());
     Image1->setPixmap(QPixmap(u":/art/background.png"_s));
-    connect(Image1, &BackgroundPicture::MouseMove, this, &cestnik::Image1_MouseMove);
+    connect(Image1, &Picture::MouseMove, this, &cestnik::Image1_MouseMove);
 
     static const char16_t* const tags[captionCount] = {
         u"Rozšiřte si slovní zásobu",
@@ -132,7 +86,8 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
         u"Převeďte své slovníky do nového formátu .qvd",
     };
     for (int i = 0; i < pictureCount; ++i) {
-        auto* picture = new MenuPicture(i, this);
+        auto* picture = wordlist::makeNamed<Picture>(this, u"Im"_s);
+        picture->setProperty("Index", i);
         picture->setPixmap(QPixmap(u":/art/menu%1.png"_s.arg(i)));
         if (i < captionCount) {
             picture->Tag = QString::fromUtf16(tags[i]);
@@ -144,8 +99,8 @@ cestnik::cestnik(Trainer& owner, QWidget* parent)
             picture->setToolTip(u"Nápověda"_s);
             picture->setCursor(Qt::WhatsThisCursor);
         }
-        connect(picture, &MenuPicture::Click, this, &cestnik::Im_Click);
-        connect(picture, &MenuPicture::MouseMove, this, &cestnik::Im_MouseMove);
+        connect(picture, &Picture::Click, this, [this, i] { Im_Click(i); });
+        connect(picture, &Picture::MouseMove, this, [this, i] { Im_MouseMove(i); });
         Im[i] = picture;
     }
 
@@ -184,6 +139,8 @@ void cestnik::Form_Load()
     const QIcon icon = m_owner.nastav().windowIcon();
     if (!icon.isNull())
         setWindowIcon(icon);
+    m_owner.vysl().setWindowIcon(windowIcon());
+    m_owner.zkouseni().setWindowIcon(windowIcon());
     m_owner.speech().initSpeech(m_owner.setup());
     nactinastaveni();
 }

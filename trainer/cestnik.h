@@ -5,6 +5,7 @@
 #pragma once
 
 #include "filedialog.h"
+#include "picture.h"
 #include "propertybag.h"
 
 #include <QLabel>
@@ -17,44 +18,6 @@ namespace trainer
 
 class Trainer;
 class tlac;
-
-// A picture of the menu: it reports clicks and pointer moves; its tag is its caption text.
-class MenuPicture : public QLabel
-{
-    Q_OBJECT
-public:
-    MenuPicture(int index, QWidget* parent);
-    int index() const { return m_index; }
-    QString Tag;
-
-Q_SIGNALS:
-    void Click(int Index);
-    void MouseMove(int Index);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    int m_index;
-    bool m_pressed = false;
-};
-
-// The background picture; the pointer over it hides every caption.
-class BackgroundPicture : public QLabel
-{
-    Q_OBJECT
-public:
-    explicit BackgroundPicture(QWidget* parent);
-
-Q_SIGNALS:
-    void MouseMove();
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override;
-};
 
 // What each hover caption keeps with the window's layout.
 PropertyBag storedCaptionProperties(int index);
@@ -71,8 +34,9 @@ public:
     // The pattern the dictionary dialog's file name holds before any dictionary is chosen.
     static QString presetPattern();
 
-    BackgroundPicture* Image1;
-    std::array<MenuPicture*, pictureCount> Im;
+    Picture* Image1;
+    // Each picture's tag is its caption text.
+    std::array<Picture*, pictureCount> Im;
     std::array<trainer::tlac*, captionCount> tlac;
     QLabel* ver;
     wordlist::FileDialog otevritdialog;

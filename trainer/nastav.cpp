@@ -1,7 +1,11 @@
 #include "nastav.h"
 
+#include "cestnik.h"
 #include "controls.h"
+#include "messageboxes.h"
+#include "numbers.h"
 #include "trainer.h"
+#include "zkouseni.h"
 
 #include <QComboBox>
 #include <QIcon>
@@ -90,9 +94,47 @@ nastav::nastav(Trainer& owner, QWidget* parent) : QWidget(parent, Qt::Window), m
     connect(zavrit, &QPushButton::clicked, this, &nastav::zavrit_Click);
 }
 
+namespace
+{
+
+bool listed(const QComboBox& box, const QString& text)
+{
+    for (int i = 0; i < box.count(); ++i)
+        if (box.itemText(i) == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void nastav::zkouset_Click()
 {
-    // The checks and the start of the practice come with the practice window.
+    const auto refuse = [this](const QString& message) {
+        m_owner.boxes().show(message, wordlist::BoxIcon::Information);
+    };
+    if (!listed(*vyber, vyber->currentText())) {
+        refuse(u"Nastavte prosím platnou lekci !"_s);
+        return;
+    }
+    const QString mode = forma->currentText();
+    if (!listed(*forma, mode) && !(mode == u"Učení"_s && !forma->isEnabled())) {
+        refuse(u"Nastavte prosím platnou formu zkoušení !"_s);
+        return;
+    }
+    if (!(wordlist::leadingNumber(opak->text()) > 0)) {
+        refuse(u"Nastavte prosím správný počet opakování slova !"_s);
+        return;
+    }
+
+    trainer::cestnik& menu = m_owner.cestnik();
+    menu.forma = mode;
+    hide();
+    menu.hide();
+    trainer::zkouseni& practice = m_owner.zkouseni();
+    practice.show();
+    practice.raise();
+    practice.activateWindow();
+    practice.restart();
 }
 
 void nastav::zavrit_Click()

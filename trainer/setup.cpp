@@ -1,5 +1,6 @@
 #include "setup.h"
 
+#include "controls.h"
 #include "numbers.h"
 #include "speech.h"
 
@@ -9,14 +10,12 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -372,11 +371,7 @@ void setup::showEvent(QShowEvent* event)
     if (m_centred)
         return;
     m_centred = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    wordlist::centreOnScreen(*this);
 }
 
 void setup::closeEvent(QCloseEvent* event)

@@ -1,18 +1,24 @@
 #include "trainer.h"
 
 #include "cestnik.h"
+#include "clock.h"
+#include "dialog.h"
 #include "help.h"
 #include "nastav.h"
+#include "randomsource.h"
 #include "setup.h"
 #include "speech.h"
 #include "speechengine.h"
-
+#include "vysl.h"
+#include "zkouseni.h"
 
 namespace trainer
 {
 
 Trainer::Trainer(std::unique_ptr<SpeechEngine> speechEngine)
-    : ProgramBase(trainer::programTitle), m_speechEngine(std::move(speechEngine))
+    : ProgramBase(trainer::programTitle), m_speechEngine(std::move(speechEngine)),
+      m_clock(std::make_unique<wordlist::SystemClock>()),
+      m_randomSource(std::make_unique<wordlist::SystemRandomSource>())
 {
     if (!m_speechEngine)
         m_speechEngine = std::make_unique<NullSpeechEngine>();
@@ -21,7 +27,8 @@ Trainer::Trainer(std::unique_ptr<SpeechEngine> speechEngine)
 Trainer::Trainer(wordlist::MessageBoxes& boxes, wordlist::FileBoxRunner& fileBoxes,
                  wordlist::ProcessLauncher& launcher, std::unique_ptr<SpeechEngine> speechEngine)
     : ProgramBase(trainer::programTitle, boxes, fileBoxes, launcher),
-      m_speechEngine(std::move(speechEngine))
+      m_speechEngine(std::move(speechEngine)), m_clock(std::make_unique<wordlist::SystemClock>()),
+      m_randomSource(std::make_unique<wordlist::SystemRandomSource>())
 {
     if (!m_speechEngine)
         m_speechEngine = std::make_unique<NullSpeechEngine>();
@@ -60,6 +67,41 @@ trainer::setup& Trainer::setup()
         m_setup->reloadSettings = [this] { cestnik().nactinastaveni(); };
     }
     return *m_setup;
+}
+
+trainer::zkouseni& Trainer::zkouseni()
+{
+    if (!m_zkouseni)
+        m_zkouseni = std::make_unique<trainer::zkouseni>(*this);
+    return *m_zkouseni;
+}
+
+trainer::vysl& Trainer::vysl()
+{
+    if (!m_vysl) {
+        m_vysl = std::make_unique<trainer::vysl>(*this);
+        m_vysl->Form_Load();
+    }
+    return *m_vysl;
+}
+
+trainer::Dialog& Trainer::Dialog()
+{
+    if (!m_dialog)
+        m_dialog = std::make_unique<trainer::Dialog>(*this, &zkouseni());
+    return *m_dialog;
+}
+
+void Trainer::setClock(std::unique_ptr<wordlist::Clock> clock)
+{
+    if (clock)
+        m_clock = std::move(clock);
+}
+
+void Trainer::setRandomSource(std::unique_ptr<wordlist::RandomSource> randomSource)
+{
+    if (randomSource)
+        m_randomSource = std::move(randomSource);
 }
 
 wordlist::help& Trainer::help()

@@ -1,6 +1,8 @@
 #include "support/testtrainer.h"
 
+#include "cestnik.h"
 #include "nastav.h"
+#include "zkouseni.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +21,8 @@ private Q_SLOTS:
     void typedTextsStayAsTyped_data();
     void typedTextsStayAsTyped();
     void zavritHidesAndKeepsValues();
+    void startChecks_data();
+    void startChecks();
 };
 
 void TestNastav::designState()
@@ -96,6 +100,84 @@ void TestNastav::zavritHidesAndKeepsValues()
     QCOMPARE(dialog.opak->text(), u"3"_s);
     QVERIFY(dialog.doces->isChecked());
     QCOMPARE(t.endCalls, 0);
+}
+
+void TestNastav::startChecks_data()
+{
+    QTest::addColumn<QStringList>("lessons"); // the list of the lesson box
+    QTest::addColumn<QString>("lesson");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("learning"); // the mode box disabled
+    QTest::addColumn<QString>("repetitions");
+    QTest::addColumn<QString>("message"); // empty: accepted
+
+    const QStringList units{u"Unit 1"_s, u"Unit 2"_s};
+    const QString test = u"vypisovat odpovědi"_s;
+    const QString badLesson = u"Nastavte prosím platnou lekci !"_s;
+    const QString badMode = u"Nastavte prosím platnou formu zkoušení !"_s;
+    const QString badCount = u"Nastavte prosím správný počet opakování slova !"_s;
+    QTest::newRow("accepted") << units << u"Unit 2"_s << test << false << u"2"_s << QString();
+    QTest::newRow("lesson in other case")
+        << units << u"unit 1"_s << test << false << u"1"_s << badLesson;
+    QTest::newRow("empty list, empty lesson")
+        << QStringList() << QString() << test << false << u"1"_s << badLesson;
+    QTest::newRow("lesson before mode before count")
+        << units << u"Unit"_s << u"x"_s << false << u"0"_s << badLesson;
+    QTest::newRow("mode before count")
+        << units << u"Unit 1"_s << u"x"_s << false << u"0"_s << badMode;
+    QTest::newRow("empty mode") << units << u"Unit 1"_s << QString() << false << u"1"_s << badMode;
+    QTest::newRow("learning typed into a test")
+        << units << u"Unit 1"_s << u"Učení"_s << false << u"1"_s << badMode;
+    QTest::newRow("learning") << units << u"Unit 1"_s << u"Učení"_s << true << u"1"_s << QString();
+    for (const char* count : {"0", "", "abc", "-1"})
+        QTest::addRow("count '%s'", count)
+            << units << u"Unit 1"_s << test << false << QString::fromLatin1(count) << badCount;
+    for (const char* count : {"1.5", "3x", " 2"})
+        QTest::addRow("count '%s'", count) << units << u"Unit 1"_s << u"diktát"_s << false
+                                           << QString::fromLatin1(count) << QString();
+}
+
+void TestNastav::startChecks()
+{
+    QFETCH(QStringList, lessons);
+    QFETCH(QString, lesson);
+    QFETCH(QString, mode);
+    QFETCH(bool, learning);
+    QFETCH(QString, repetitions);
+    QFETCH(QString, message);
+
+    TestTrainer t;
+    trainer::cestnik& menu = t.owner->cestnik();
+    trainer::nastav& dialog = t.owner->nastav();
+    dialog.vyber->addItems(lessons);
+    dialog.vyber->setEditText(lesson);
+    dialog.forma->setEditText(mode);
+    dialog.forma->setEnabled(!learning);
+    dialog.opak->setText(repetitions);
+    menu.show();
+    dialog.show();
+    dialog.zkouset->click();
+
+    if (!message.isEmpty()) {
+        QCOMPARE(t.boxes.texts(), QStringList{message});
+        QCOMPARE(t.boxes.shown.front().icon, wordlist::BoxIcon::Information);
+        QCOMPARE(t.boxes.shown.front().buttons, wordlist::BoxButtons::Ok);
+        QCOMPARE(t.boxes.shown.front().title, u"Quorvil"_s);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.forma, QString());
+        QVERIFY(!t.owner->zkouseni().isVisible());
+        return;
+    }
+    // Started: the mode is the menu's even though no dictionary was chosen, so the start
+    // itself fails and brings the menu and the dialog back.
+    QCOMPARE(menu.forma, mode);
+    QCOMPARE(t.boxes.shown.size(), size_t(1));
+    QCOMPARE(t.boxes.shown.front().icon, wordlist::BoxIcon::Critical);
+    QCOMPARE(t.boxes.texts(), QStringList{u"Soubor „*.qvd; *.zks“ nelze otevřít pro čtení."_s});
+    QVERIFY(dialog.isVisible());
+    QVERIFY(menu.isVisible());
+    QVERIFY(!t.owner->zkouseni().isVisible());
 }
 
 QTEST_MAIN(TestNastav)

@@ -3,7 +3,10 @@
 #include "numbers.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <QWidget>
 
 namespace wordlist
 {
@@ -45,6 +48,44 @@ void fillComboBox(QComboBox& box, const QStringList& items, const QString& text)
         box.insertItem(i, items.at(i));
     box.setCurrentIndex(-1);
     box.setEditText(text);
+}
+
+void setFixedWindow(QWidget& window, int widthTwips, int heightTwips)
+{
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
+    window.setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
+}
+
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window.frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window.move(frame.topLeft());
+    }
+}
+
+void showModeless(QWidget& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void setTextColour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+void setBoxColour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Base, colour);
+    widget.setPalette(palette);
 }
 
 int keyDownCode(int qtKey)

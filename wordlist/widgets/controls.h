@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+class QColor;
 class QComboBox;
 class QWidget;
 
@@ -80,6 +81,17 @@ template <typename T> T* makeControl(QWidget* parent, const ControlRow& row)
     widget->setGeometry(row.geometry());
     return widget;
 }
+
+// A window of fixed size, in twips, with a title, a system menu and the minimise and close
+// buttons, but none to maximise it.
+void setFixedWindow(QWidget& window, int widthTwips, int heightTwips);
+// Moves a window, frame included, to the middle of the primary screen.
+void centreOnScreen(QWidget& window);
+// Shows a window without blocking the caller: shown, raised and activated.
+void showModeless(QWidget& window);
+// The colour of a label's text, or of a text box's background.
+void setTextColour(QWidget& widget, const QColor& colour);
+void setBoxColour(QWidget& widget, const QColor& colour);
 
 // The key code a KeyDown handler sees for a Qt key: Shift+Tab comes as Tab with Shift.
 int keyDownCode(int qtKey);

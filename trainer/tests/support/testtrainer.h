@@ -1,6 +1,7 @@
 // A fresh trainer over fakes in its own program folder, for one test.
 #pragma once
 
+#include "corefakes.h"
 #include "fakes.h"
 #include "testdictionary.h"
 #include "trainer.h"
@@ -24,12 +25,26 @@ struct TestTrainer {
     static QString lessonsText(const QStringList& lessons);
     // Writes a file of its own, for instance a stand-in for another program of the suite.
     QString writeFile(const QString& relativePath, const QByteArray& content = "x") const;
+    // The files in the program folder and below it, sorted, as paths relative to it.
+    QStringList files() const;
+    // A copy of a file of tests/fixtures in the program folder; returns its path.
+    QString copyFixture(const QString& name) const;
+
+    // The learner's road to a practice: the learning ("Učení") or testing picture, the
+    // dictionary chosen in the Open box, the lesson, mode, direction and repetitions typed
+    // into the practice settings, then the start button.
+    void startPractice(const QString& path, const QString& lesson, const QString& mode,
+                       bool fromCzech = true, const QString& repetitions = QStringLiteral("1"));
 
     wordlist::FakeMessageBoxes boxes;
     wordlist::FakeFileBoxRunner fileBoxes;
     wordlist::FakeProcessLauncher launcher;
     int endCalls = 0;
     std::unique_ptr<trainer::Trainer> owner;
+    // The owner's clock and random numbers; with no script every draw takes its first choice.
+    wordlist::FakeClock* clock = nullptr;
+    wordlist::ScriptedRandomSource* random = nullptr;
+    trainer::FakeSpeechEngine* speechEngine = nullptr;
 
 private:
     wordlist::test::ProgramFolder m_folder;
