@@ -9,18 +9,24 @@ function(quorvil_add_tests lib testing)
     get_filename_component(name ${src} NAME_WE)
     set(target ${lib}_${name})
     add_executable(${target} ${src} ${test_support})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
     target_link_libraries(${target} PRIVATE ${lib} ${testing} Qt6::Test ${ARGN})
-    target_compile_definitions(${target} PRIVATE
-      QUORVIL_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures"
-      QUORVIL_ASSETS="${CMAKE_SOURCE_DIR}/assets"
-      QUORVIL_BIN="${QUORVIL_BIN_DIR}")
-    add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;QT_LOGGING_RULES=qt.text.font.db=false"
-      TIMEOUT 120)
+    quorvil_register_test(${target} ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
   endforeach()
+endfunction()
+
+# A test executable's place, the folders it finds its files in, and its CTest entry with the
+# environment every test runs in.
+function(quorvil_register_test target fixtures)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${target} PRIVATE
+    QUORVIL_FIXTURES="${fixtures}"
+    QUORVIL_ASSETS="${CMAKE_SOURCE_DIR}/assets"
+    QUORVIL_BIN="${QUORVIL_BIN_DIR}")
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;QT_LOGGING_RULES=qt.text.font.db=false"
+    TIMEOUT 120)
 endfunction()
 
 # A program folder: everything but main.cpp is the static library `lib`, which the program
