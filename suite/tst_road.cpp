@@ -26,6 +26,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -158,6 +159,9 @@ void TestRoad::convertTheCsvList()
     form.Command1->click();
 
     QCOMPARE(boxes.texts(), QStringList{u"Vidadid byl úspěšně importován do formátu .qvd"_s});
+    QCOMPARE(fileBoxes.requests.size(), size_t(2));
+    QCOMPARE(fileBoxes.requests[1].kind, wordlist::FileBoxRequest::Kind::Save);
+    QCOMPARE(QFileInfo(fileBoxes.requests[1].startName).fileName(), u"slovíčka z tabulky.qvd"_s);
     QCOMPARE(plainOf(dictionary()), u"-lekce=Pražské pamatky\r\n"
                                     u"castle=hrad]#[na kopci\r\n"
                                     u"bridge=most]#[\r\n"
@@ -179,6 +183,7 @@ void TestRoad::editFromTheTrainersMenu()
     menu.Im_Click(1);
     trainer::nastav& settings = t->owner->nastav();
     QVERIFY(settings.isVisible());
+    QCOMPARE(t->fileBoxes.requests.back().startFolder, t->folder() + u"/slovníky"_s);
     QCOMPARE(settings.vyber->itemText(0), lesson);
     settings.zavrit->click();
     menu.Im_Click(2);
