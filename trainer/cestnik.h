@@ -48,10 +48,14 @@ public:
     void Image1_MouseMove();
     void tlac_Click(int Index);
 
-    // The settings file: written when the menu closes, read at start and before the
-    // settings dialog is shown.
+    // The settings file quorvil.ini in the program folder. The write stores every setting
+    // from the controls and hands the times to the practice window; it throws wordlist::Error
+    // (the old file then stays whole). The read puts the stored values back into the controls;
+    // a missing or unreadable file changes nothing; a whole number it cannot take throws
+    // wordlist::Error, with the steps before it done.
     void uloznastaveni();
     void nactinastaveni();
+    static QString settingsFileName();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -53,10 +53,11 @@ SettingsRead parseSettingsFile(QByteArrayView bytes)
 
     SettingsRead read;
     for (int i = 0; i < settingsCount; ++i) {
-        if (found[size_t(i)])
+        if (found[size_t(i)]) {
             read.values.texts[i] = *found[size_t(i)];
+            read.found[size_t(i)] = true;
+        }
     }
-    read.formaSeen = found[size_t(Setting::forma)].has_value();
     return read;
 }
 

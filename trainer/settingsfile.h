@@ -56,7 +56,9 @@ QByteArray settingsFileText(const SettingsValues& values);
 
 struct SettingsRead {
     SettingsValues values; // empty for a key no line gave a value
-    bool formaSeen = false;
+    // Which keys some line gave a value, an empty one included.
+    std::array<bool, settingsCount> found{};
+    bool has(Setting s) const { return found[std::size_t(s)]; }
 };
 
 // Reads a file's bytes (UTF-8, or windows-1250 when they are not valid UTF-8); lines end at

@@ -4,8 +4,9 @@
 // and the owner `Trainer`, which stands on the program base and creates each window once,
 // when first asked for; it holds the speech engine, the clock and the random numbers besides
 // the base's seams. The practice's rules need no window: the answer check, the next-word
-// draw, the fill-in hint, the score, the word results and the timer intervals; the countdown
-// meter draws into a picture box of our own.
+// draw, the fill-in hint, the score, the word results and the timer intervals, and so do the
+// settings file's format and a saved test's text and name; the countdown meter draws into a
+// picture box of our own.
 #pragma once
 
 #include "programbase.h"

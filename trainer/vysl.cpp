@@ -1,12 +1,19 @@
 #include "vysl.h"
 
 #include "cestnik.h"
+#include "clock.h"
+#include "codepage.h"
 #include "controls.h"
+#include "dictionarytext.h"
+#include "error.h"
+#include "filedialog.h"
 #include "grid.h"
 #include "gridmodel.h"
+#include "messageboxes.h"
 #include "nastav.h"
 #include "numbers.h"
 #include "picturebutton.h"
+#include "savedtest.h"
 #include "setup.h"
 #include "trainer.h"
 #include "wordresult.h"
@@ -14,10 +21,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -93,7 +103,7 @@ vysl::vysl(Trainer& owner, QWidget* parent) : QDialog(parent), m_owner(owner)
     Command1 = wordlist::makeControl<QPushButton>(
         this,
         {u"Command1"_s, u"Uložit problémová slovíčka do souboru ..."_s, 120, 6690, 3135, 325});
-    // Saving the problem words comes with the saved tests.
+    // Until a test's results show a problem word.
     Command1->setEnabled(false);
     Command2 = wordlist::makeControl<QPushButton>(
         this, {u"Command2"_s, u"Nové zkoušení ..."_s, 3360, 6690, 1935, 325});
@@ -119,6 +129,7 @@ vysl::vysl(Trainer& owner, QWidget* parent) : QDialog(parent), m_owner(owner)
                     focusNextPrevChild(!(shift & Qt::ShiftModifier));
                 }
             });
+    connect(Command1, &QPushButton::clicked, this, &vysl::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &vysl::Command2_Click);
     connect(zkus, &QPushButton::clicked, this, &vysl::zkus_Click);
     connect(zavri, &QPushButton::clicked, this, &vysl::zavri_Click);
@@ -178,6 +189,7 @@ void vysl::nacti(const QString& uspesnost)
     grid.setFillStyle(0);
 
     zkus->setEnabled(problemFound);
+    Command1->setEnabled(problemFound);
 
     grid.setColWidth(0, columnWidth(longest[0], 3000));
     grid.setColWidth(1, columnWidth(longest[1], 3000));
@@ -190,6 +202,75 @@ void vysl::nacti(const QString& uspesnost)
     grid.setSort(wordlist::GridModel::SortAscending);
     grid.setCurrentCell(grid.Rows() > 1 ? 1 : 0, 0);
     wordlist::showModeless(*this);
+}
+
+void vysl::Command1_Click()
+{
+    saveProblemWords();
+}
+
+void vysl::saveProblemWords()
+{
+    const QString failed = u"Uložení zkoušení se nezdařilo !"_s;
+    wordlist::MessageBoxes& boxes = m_owner.boxes();
+
+    QList<PracticeRow> rows;
+    const wordlist::GridModel& grid = *tabul->model();
+    rows.reserve(grid.Rows());
+    for (int r = 1; r < grid.Rows(); ++r)
+        rows.append({grid.TextMatrix(r, 0), grid.TextMatrix(r, 1), grid.TextMatrix(r, 2),
+                     grid.TextMatrix(r, 3), grid.TextMatrix(r, 4)});
+    const trainer::nastav& settings = m_owner.nastav();
+    const QString lesson = settings.vyber->currentText();
+    // Built whole before the box: a word the code page cannot hold stops the save here.
+    QByteArray plain;
+    try {
+        plain = wordlist::encodeWindows1250OrThrow(
+            savedTestText(lesson, rows, m_owner.setup().Check2->isChecked()));
+    } catch (const wordlist::Error& error) {
+        boxes.show(failed + u"\n\n"_s + error.description(), wordlist::BoxIcon::Critical);
+        return;
+    }
+
+    // The dialog's file name is the trainer's current dictionary: it comes back on every path.
+    wordlist::FileDialog& dialog = m_owner.cestnik().otevritdialog;
+    const auto restore =
+        qScopeGuard([&dialog, fileName = dialog.FileName(), title = dialog.DialogTitle()] {
+            dialog.setFileName(fileName);
+            dialog.setDialogTitle(title);
+        });
+    dialog.setDialogTitle(u"Quorvil - uložit zkoušení"_s);
+    const QString proposed = proposedSavedTestName(m_owner.programFolder(), m_owner.clock().today(),
+                                                   lesson, settings.zeved->text());
+
+    QString path;
+    for (;;) {
+        dialog.setFileName(proposed);
+        try {
+            if (!dialog.ShowSave())
+                return;
+        } catch (const wordlist::DialogCancelled&) {
+            return;
+        }
+        path = dialog.FileName();
+        if (dialog.FileTitle().isEmpty()) {
+            boxes.show(failed, wordlist::BoxIcon::Critical);
+            return;
+        }
+        // Asked for any file of that name, also one that would not open for reading.
+        if (!QFileInfo(path).isFile())
+            break;
+        if (boxes.show(u"Chcete přepsat soubor "_s + dialog.FileTitle() + u" ?"_s,
+                       wordlist::BoxIcon::Exclamation,
+                       wordlist::BoxButtons::YesNo) == wordlist::BoxAnswer::Yes)
+            break;
+    }
+
+    try {
+        wordlist::writeDictionaryFile(path, plain, m_owner.suiteKey());
+    } catch (const wordlist::Error& error) {
+        boxes.show(failed + u"\n\n"_s + error.description(), wordlist::BoxIcon::Critical);
+    }
 }
 
 void vysl::Command2_Click()

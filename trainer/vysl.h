@@ -45,6 +45,7 @@ public:
     void Form_Load();
     // Fills the window from the practice window's word table and shows it.
     void nacti(const QString& uspesnost);
+    void Command1_Click();
     void Command2_Click();
     void zkus_Click();
     void zavri_Click();
@@ -56,6 +57,9 @@ protected:
 
 private:
     void Form_Unload();
+    // Saves the problem words of the grid as a saved test, through the main menu's dictionary
+    // dialog, whose file name and title come back as they were.
+    void saveProblemWords();
 
     Trainer& m_owner;
     bool m_centred = false;

@@ -57,19 +57,21 @@ void TestSettingsFile::keyRule_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("value");
-    QTest::addColumn<bool>("formaSeen");
+    QTest::addColumn<bool>("found");
     const int vpred = int(Setting::vpred), pamat = int(Setting::pamat), opak = int(Setting::opak);
     QTest::newRow("no = : the whole line")
-        << QByteArray("xvpred5\r\n") << vpred << u"xvpred5"_s << false;
+        << QByteArray("xvpred5\r\n") << vpred << u"xvpred5"_s << true;
     QTest::newRow("case-sensitive") << QByteArray("Pamat=0\r\n") << pamat << QString() << false;
-    QTest::newRow("anywhere before =") << QByteArray("opakx=7\r\n") << opak << u"7"_s << false;
+    QTest::newRow("anywhere before =") << QByteArray("opakx=7\r\n") << opak << u"7"_s << true;
     QTest::newRow("match text of casZnamNeznam")
-        << QByteArray("ZnamNeznam=9\r\n") << int(Setting::casZnamNeznam) << u"9"_s << false;
+        << QByteArray("ZnamNeznam=9\r\n") << int(Setting::casZnamNeznam) << u"9"_s << true;
     QTest::newRow("every later = kept")
-        << QByteArray("slovnik=/a=b.qvd\r\n") << int(Setting::slovnik) << u"/a=b.qvd"_s << false;
-    QTest::newRow("nothing trimmed") << QByteArray("opak= 2\r\n") << opak << u" 2"_s << false;
+        << QByteArray("slovnik=/a=b.qvd\r\n") << int(Setting::slovnik) << u"/a=b.qvd"_s << true;
+    QTest::newRow("nothing trimmed") << QByteArray("opak= 2\r\n") << opak << u" 2"_s << true;
     QTest::newRow("the later line wins")
-        << QByteArray("opak=2\r\nopak=3\r\n") << opak << u"3"_s << false;
+        << QByteArray("opak=2\r\nopak=3\r\n") << opak << u"3"_s << true;
+    QTest::newRow("an empty value is found")
+        << QByteArray("lekce=\r\n") << int(Setting::lekce) << QString() << true;
     // A value holding another key's name gives that key nothing.
     QTest::newRow("lesson named pamatky")
         << QByteArray("lekce=pamatky\r\n") << pamat << QString() << false;
@@ -79,7 +81,7 @@ void TestSettingsFile::keyRule_data()
                                                         "en\xc3\xad\r\n")
                                           << int(Setting::forma) << u"Učení"_s << true;
     QTest::newRow("last line without line end")
-        << QByteArray("volu=50") << int(Setting::volu) << u"50"_s << false;
+        << QByteArray("volu=50") << int(Setting::volu) << u"50"_s << true;
     QTest::newRow("empty file") << QByteArray() << vpred << QString() << false;
 }
 
@@ -88,10 +90,10 @@ void TestSettingsFile::keyRule()
     QFETCH(QByteArray, file);
     QFETCH(int, key);
     QFETCH(QString, value);
-    QFETCH(bool, formaSeen);
+    QFETCH(bool, found);
     const SettingsRead read = parseSettingsFile(file);
     QCOMPARE(read.values.texts[key], value);
-    QCOMPARE(read.formaSeen, formaSeen);
+    QCOMPARE(read.found[key], found);
 }
 
 void TestSettingsFile::roundTripKeepsEveryValue()
@@ -103,7 +105,9 @@ void TestSettingsFile::roundTripKeepsEveryValue()
     v[Setting::rychl] = u"-10"_s;
     const SettingsRead read = parseSettingsFile(settingsFileText(v));
     QCOMPARE(read.values.texts, v.texts);
-    QVERIFY(read.formaSeen);
+    QCOMPARE(read.found, (std::array<bool, settingsCount>{
+                             true, true, true, true, true, true, true, true, true, true, true,
+                             true, true, true, true, true, true, true, true, true, true, true}));
 }
 
 void TestSettingsFile::windows1250File()

@@ -189,7 +189,7 @@ void TestVysl::wordResults()
     for (int c = 5; c < 7; ++c)
         QCOMPARE(backColour(grid, 1, c), QColor());
     QCOMPARE(window.zkus->isEnabled(), retest);
-    QVERIFY(!window.Command1->isEnabled());
+    QCOMPARE(window.Command1->isEnabled(), retest);
     QVERIFY(window.Command2->isEnabled());
     QVERIFY(window.zavri->isEnabled());
 }

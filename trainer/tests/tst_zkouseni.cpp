@@ -364,8 +364,8 @@ void TestZkouseni::fullStart()
     if (learn)
         expected[0][3] = u"1"_s; // shown once
     QCOMPARE(tableRows(*window.tabu), expected);
-    // No working copy and nothing else beside the dictionary.
-    QCOMPARE(t.files(), QStringList{u"zvirata.qvd"_s});
+    // No working copy beside the dictionary; the start stored the settings.
+    QCOMPARE(t.files(), (QStringList{u"quorvil.ini"_s, u"zvirata.qvd"_s}));
 
     QCOMPARE(window.ota->text(), question);
     QCOMPARE(window.odp->text(), answerBox);
@@ -461,7 +461,11 @@ void TestZkouseni::startFailures()
     QVERIFY(menu.isVisible());
     QVERIFY(settings.isVisible());
     QCOMPARE(menu.forma, test);
-    QCOMPARE(t.files(), before);
+    // Nothing written beside the dictionary; the start stored the settings.
+    QStringList after = before;
+    after << u"quorvil.ini"_s;
+    after.sort();
+    QCOMPARE(t.files(), after);
     QVERIFY(!window.timDiktat->Enabled());
     QVERIFY(!window.ukaz->Enabled());
 }
@@ -905,6 +909,8 @@ void TestZkouseni::knowDontKnow()
     QFETCH(QString, how);
     QFETCH(bool, right);
     TestTrainer t;
+    // A time the locale writes with a point; under the comma of this test it would be no number.
+    t.owner->setup().setNumberLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     t.owner->setup().casZnamNeznam->setText(u"2.5"_s);
     const QString path = t.writeDictionary(u"a.qvd"_s, lessonText({u"dog+hound=pes]#["_s}));
     t.startPractice(path, u"L"_s, know);

@@ -85,4 +85,18 @@ bool fileOpensForReading(const QString& path)
     return file.open(QIODevice::ReadOnly);
 }
 
+QString fileNamePart(const QString& text)
+{
+    QString part;
+    part.reserve(text.size());
+    for (const QChar c : text) {
+        if (c != u'/' && c.category() != QChar::Other_Control)
+            part += c;
+    }
+    qsizetype dots = 0;
+    while (dots < part.size() && part[dots] == u'.')
+        ++dots;
+    return part.sliced(dots);
+}
+
 } // namespace wordlist

@@ -35,4 +35,9 @@ private:
 // never names a dictionary, and a pipe would block the open.
 bool fileOpensForReading(const QString& path);
 
+// A lesson's or a word's text made fit to be part of a file name: without "/" (no folder can
+// be named through it), without control characters, and without leading dots (no hidden file,
+// no "..").
+QString fileNamePart(const QString& text);
+
 } // namespace wordlist

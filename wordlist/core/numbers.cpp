@@ -54,6 +54,49 @@ double leadingNumber(const QString& text)
     return value == 0.0 ? 0.0 : value; // "-0" reads as plain 0
 }
 
+WholeNumber wholeNumber(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty())
+        return {};
+    std::int64_t value = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return {};
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::int64_t(std::numeric_limits<int>::max()) + 1)
+            return {};
+    }
+    if (negative)
+        value = -value;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return {};
+    return {static_cast<int>(value), true};
+}
+
+LocaleNumber localeNumber(const QString& text, const QLocale& locale)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == u' ')
+        ++first;
+    while (last > first && text[last - 1] == u' ')
+        --last;
+    const QStringView number = QStringView(text).sliced(first, last - first);
+    // Other white space is no blank; QLocale would skip it.
+    for (const QChar c : number)
+        if (c.isSpace())
+            return {};
+    QLocale strict = locale;
+    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = strict.toDouble(number, &ok);
+    if (!ok || !std::isfinite(value))
+        return {};
+    return {value == 0.0 ? 0.0 : value, true};
+}
+
 QString systemNumberText(double value, const QLocale& locale)
 {
     if (std::isnan(value) || value == 0.0)

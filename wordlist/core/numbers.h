@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringView>
 
 #include <cmath>
 #include <cstdint>
@@ -28,5 +29,21 @@ double leadingNumber(const QString& text);
 // A number as the system writes it: plain digits, "-" when negative, the locale's decimal
 // separator before a fraction, no group separator, no trailing zeros.
 QString systemNumberText(double value, const QLocale& locale = QLocale());
+
+// A whole number written strictly: an optional "-" and decimal digits, nothing else, within
+// the range of int. Anything else (blanks, a fraction, an empty text) is no whole number.
+struct WholeNumber {
+    int value = 0;
+    bool valid = false;
+};
+WholeNumber wholeNumber(QStringView text);
+
+// A decimal number as the locale writes it (its decimal separator, no group separator), with
+// blanks before and after allowed. Infinity and NaN are no number.
+struct LocaleNumber {
+    double value = 0.0;
+    bool valid = false;
+};
+LocaleNumber localeNumber(const QString& text, const QLocale& locale = QLocale());
 
 } // namespace wordlist

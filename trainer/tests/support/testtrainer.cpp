@@ -17,9 +17,22 @@
 
 using namespace Qt::StringLiterals;
 
-TestTrainer::TestTrainer()
+TestTrainer::TestTrainer(std::unique_ptr<trainer::FakeSpeechEngine> engine)
 {
-    auto engine = std::make_unique<trainer::FakeSpeechEngine>();
+    startOwner(std::move(engine));
+}
+
+void TestTrainer::restart(std::unique_ptr<trainer::FakeSpeechEngine> engine)
+{
+    owner.reset();
+    endCalls = 0;
+    startOwner(std::move(engine));
+}
+
+void TestTrainer::startOwner(std::unique_ptr<trainer::FakeSpeechEngine> engine)
+{
+    if (!engine)
+        engine = std::make_unique<trainer::FakeSpeechEngine>();
     speechEngine = engine.get();
     owner = std::make_unique<trainer::Trainer>(boxes, fileBoxes, launcher, std::move(engine));
     owner->setEndProgramFunction([this] { ++endCalls; });

@@ -3,20 +3,22 @@
 
 #include "corefakes.h"
 #include "fakes.h"
+#include "support/fakespeechengine.h"
 #include "testdictionary.h"
 #include "trainer.h"
 
 #include <QStringList>
 #include <memory>
 
-namespace trainer
-{
-class FakeSpeechEngine;
-}
-
 struct TestTrainer {
-    TestTrainer();
+    // With a speech engine of its own, or a fake with no voice and no output.
+    explicit TestTrainer(std::unique_ptr<trainer::FakeSpeechEngine> engine = {});
     ~TestTrainer();
+
+    // The next run of the trainer: the owner ends and a fresh one starts over the same program
+    // folder, with the same boxes, file boxes and launcher, and a new clock, random source and
+    // speech engine (a fake with no voice unless one is given).
+    void restart(std::unique_ptr<trainer::FakeSpeechEngine> engine = {});
 
     QString folder() const { return m_folder.path(); }
     // Writes the plain text enciphered, as a dictionary file, and returns its path.
@@ -47,5 +49,7 @@ struct TestTrainer {
     trainer::FakeSpeechEngine* speechEngine = nullptr;
 
 private:
+    void startOwner(std::unique_ptr<trainer::FakeSpeechEngine> engine);
+
     wordlist::test::ProgramFolder m_folder;
 };

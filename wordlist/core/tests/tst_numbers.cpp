@@ -14,6 +14,10 @@ private Q_SLOTS:
     void systemNumberText();
     void roundHalfEven_data();
     void roundHalfEven();
+    void wholeNumber_data();
+    void wholeNumber();
+    void localeNumber_data();
+    void localeNumber();
 };
 
 void TestNumbers::leadingNumber_data()
@@ -95,6 +99,74 @@ void TestNumbers::roundHalfEven()
     QFETCH(double, rounded);
     QCOMPARE(wordlist::roundHalfEven(value), rounded);
     QCOMPARE(wordlist::roundHalfEvenToInt(value), std::int64_t(rounded));
+}
+
+void TestNumbers::wholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+    QTest::newRow("zero") << u"0"_s << true << 0;
+    QTest::newRow("one") << u"1"_s << true << 1;
+    QTest::newRow("negative") << u"-10"_s << true << -10;
+    QTest::newRow("leading zeros") << u"007"_s << true << 7;
+    QTest::newRow("largest") << u"2147483647"_s << true << 2147483647;
+    QTest::newRow("smallest") << u"-2147483648"_s << true << int(-2147483648LL);
+    QTest::newRow("beyond int") << u"2147483648"_s << false << 0;
+    QTest::newRow("far beyond int") << QString(40, u'9') << false << 0;
+    QTest::newRow("empty") << QString() << false << 0;
+    QTest::newRow("sign alone") << u"-"_s << false << 0;
+    QTest::newRow("plus sign") << u"+1"_s << false << 0;
+    QTest::newRow("leading blank") << u" 1"_s << false << 0;
+    QTest::newRow("trailing blank") << u"1 "_s << false << 0;
+    QTest::newRow("fraction") << u"1.5"_s << false << 0;
+    QTest::newRow("trailing letters") << u"12abc"_s << false << 0;
+    QTest::newRow("a whole line") << u"xvpred5"_s << false << 0;
+    QTest::newRow("non-ASCII digit") << u"٣"_s << false << 0;
+}
+
+void TestNumbers::wholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    const wordlist::WholeNumber read = wordlist::wholeNumber(text);
+    QCOMPARE(read.valid, valid);
+    QCOMPARE(read.value, value);
+}
+
+void TestNumbers::localeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("value");
+    QTest::newRow("whole") << u"4"_s << u"cs_CZ"_s << true << 4.0;
+    QTest::newRow("comma under a comma") << u"4,5"_s << u"cs_CZ"_s << true << 4.5;
+    QTest::newRow("point under a point") << u"4.5"_s << u"en_US"_s << true << 4.5;
+    QTest::newRow("point under a comma") << u"4.5"_s << u"cs_CZ"_s << false << 0.0;
+    QTest::newRow("comma under a point: no group separator")
+        << u"4,5"_s << u"en_US"_s << false << 0.0;
+    QTest::newRow("blanks around") << u"  2,5 "_s << u"cs_CZ"_s << true << 2.5;
+    QTest::newRow("tab is no blank") << u"\t2"_s << u"cs_CZ"_s << false << 0.0;
+    QTest::newRow("negative") << u"-1"_s << u"en_US"_s << true << -1.0;
+    QTest::newRow("letters") << u"abc"_s << u"en_US"_s << false << 0.0;
+    QTest::newRow("trailing unit") << u"4 s"_s << u"en_US"_s << false << 0.0;
+    QTest::newRow("empty") << QString() << u"en_US"_s << false << 0.0;
+    QTest::newRow("blanks only") << u"   "_s << u"en_US"_s << false << 0.0;
+    QTest::newRow("infinity") << u"inf"_s << u"en_US"_s << false << 0.0;
+    QTest::newRow("overflow") << (u"1"_s + QString(400, u'0')) << u"en_US"_s << false << 0.0;
+}
+
+void TestNumbers::localeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, locale);
+    QFETCH(bool, valid);
+    QFETCH(double, value);
+    const wordlist::LocaleNumber read = wordlist::localeNumber(text, QLocale(locale));
+    QCOMPARE(read.valid, valid);
+    QCOMPARE(read.value, value);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)
