@@ -95,6 +95,17 @@ void open(wordlist::GridModel& grid, wordlist::SortState& sort, const QString& p
     wordlist::sortByColumn(grid, editor::columnCaptions(), sort, 0);
 }
 
+// The window's grid as an open of the dictionary leaves it, with its sort state.
+struct OpenGrid {
+    wordlist::GridModel grid;
+    wordlist::SortState sort{4};
+    OpenGrid()
+    {
+        editor::setUpColumns(grid);
+        open(grid, sort, dictionary().path);
+    }
+};
+
 // First, while the process has not yet held such a list: what the open adds to the memory the
 // program holds, the rows themselves and the window's grid.
 void BM_MemoryOfAnOpen100k(benchmark::State& state)
@@ -149,12 +160,9 @@ BENCHMARK(BM_OpenDictionary100k)->Unit(benchmark::kMillisecond);
 
 void BM_SortByHeader100k(benchmark::State& state)
 {
-    wordlist::GridModel grid;
-    editor::setUpColumns(grid);
-    wordlist::SortState sort(4);
-    open(grid, sort, dictionary().path);
+    OpenGrid opened;
     for (auto _ : state)
-        wordlist::sortByColumn(grid, editor::columnCaptions(), sort, 1);
+        wordlist::sortByColumn(opened.grid, editor::columnCaptions(), opened.sort, 1);
 }
 BENCHMARK(BM_SortByHeader100k)->Unit(benchmark::kMillisecond);
 
@@ -180,10 +188,9 @@ BENCHMARK(BM_RenderOneScreen100k)->Unit(benchmark::kMillisecond);
 void BM_SaveDictionary100k(benchmark::State& state)
 {
     const Dictionary& file = dictionary();
-    wordlist::GridModel grid;
-    editor::setUpColumns(grid);
-    wordlist::SortState sort(4);
-    open(grid, sort, file.path);
+    OpenGrid opened;
+    wordlist::GridModel& grid = opened.grid;
+    wordlist::SortState& sort = opened.sort;
     const QStringList captions = editor::columnCaptions();
     for (auto _ : state) {
         const int remembered = sort.sortColumn;
@@ -219,14 +226,11 @@ BENCHMARK(BM_QuickSearchKeystroke100k)->Unit(benchmark::kMillisecond);
 
 void BM_FindWholeGrid100k(benchmark::State& state)
 {
-    wordlist::GridModel grid;
-    editor::setUpColumns(grid);
-    wordlist::SortState sort(4);
-    open(grid, sort, dictionary().path);
+    const OpenGrid opened;
     // Found in no word cell; only a lesson holds "Lekce".
     const QString text = u"LEKCE"_s;
     for (auto _ : state) {
-        const editor::FoundCell hit = editor::findCell(grid, text, 1);
+        const editor::FoundCell hit = editor::findCell(opened.grid, text, 1);
         if (hit)
             state.SkipWithError("found");
         benchmark::DoNotOptimize(hit.row);
