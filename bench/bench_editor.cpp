@@ -3,7 +3,9 @@
 // the foreign column), one header-click sort, one screen of the window's grid drawn, and a
 // save (sort by lesson, check and build the text, encipher, synced atomic write, sort back),
 // against a baseline that reads the same file and saves its bytes with the same synced
-// atomic write.
+// atomic write; a quick-search keystroke in the window and a find's scan of the word columns,
+// both on the worst case: nothing matches, so the keystroke scans the column twice (its text,
+// then the remembered one) and the find scans every word cell.
 #include "dictionaryload.h"
 #include "dictionarysave.h"
 #include "editor.h"
@@ -11,8 +13,10 @@
 #include "gridcommands.h"
 #include "gridmodel.h"
 #include "gridrows.h"
+#include "gridsearch.h"
 #include "hlavni.h"
 #include "suitekey.h"
+#include "textbox.h"
 
 #include <QApplication>
 #include <QFile>
@@ -91,6 +95,17 @@ void open(wordlist::GridModel& grid, wordlist::SortState& sort, const QString& p
     wordlist::sortByColumn(grid, editor::columnCaptions(), sort, 0);
 }
 
+// The window's grid as an open of the dictionary leaves it, with its sort state.
+struct OpenGrid {
+    wordlist::GridModel grid;
+    wordlist::SortState sort{4};
+    OpenGrid()
+    {
+        editor::setUpColumns(grid);
+        open(grid, sort, dictionary().path);
+    }
+};
+
 // First, while the process has not yet held such a list: what the open adds to the memory the
 // program holds, the rows themselves and the window's grid.
 void BM_MemoryOfAnOpen100k(benchmark::State& state)
@@ -145,12 +160,9 @@ BENCHMARK(BM_OpenDictionary100k)->Unit(benchmark::kMillisecond);
 
 void BM_SortByHeader100k(benchmark::State& state)
 {
-    wordlist::GridModel grid;
-    editor::setUpColumns(grid);
-    wordlist::SortState sort(4);
-    open(grid, sort, dictionary().path);
+    OpenGrid opened;
     for (auto _ : state)
-        wordlist::sortByColumn(grid, editor::columnCaptions(), sort, 1);
+        wordlist::sortByColumn(opened.grid, editor::columnCaptions(), opened.sort, 1);
 }
 BENCHMARK(BM_SortByHeader100k)->Unit(benchmark::kMillisecond);
 
@@ -176,10 +188,9 @@ BENCHMARK(BM_RenderOneScreen100k)->Unit(benchmark::kMillisecond);
 void BM_SaveDictionary100k(benchmark::State& state)
 {
     const Dictionary& file = dictionary();
-    wordlist::GridModel grid;
-    editor::setUpColumns(grid);
-    wordlist::SortState sort(4);
-    open(grid, sort, file.path);
+    OpenGrid opened;
+    wordlist::GridModel& grid = opened.grid;
+    wordlist::SortState& sort = opened.sort;
     const QStringList captions = editor::columnCaptions();
     for (auto _ : state) {
         const int remembered = sort.sortColumn;
@@ -193,6 +204,39 @@ void BM_SaveDictionary100k(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveDictionary100k)->Unit(benchmark::kMillisecond);
+
+void BM_QuickSearchKeystroke100k(benchmark::State& state)
+{
+    OpenWindow open(dictionary().path);
+    editor::hlavni& window = *open.window;
+    window.show();
+    // Remembered from an entry since edited away: the fallback scans the column in vain too.
+    window.lastQuickSearch = u"slovo"_s;
+    const int rowBefore = window.tabul->Row();
+    bool odd = false;
+    for (auto _ : state) {
+        // Each keystroke changes the box's text, which runs the search.
+        odd = !odd;
+        window.Text1->setText(odd ? u"wordx"_s : u"wordy"_s);
+    }
+    if (window.tabul->Row() != rowBefore || window.lastQuickSearch != u"slovo"_s)
+        state.SkipWithError("the search found something");
+}
+BENCHMARK(BM_QuickSearchKeystroke100k)->Unit(benchmark::kMillisecond);
+
+void BM_FindWholeGrid100k(benchmark::State& state)
+{
+    const OpenGrid opened;
+    // Found in no word cell; only a lesson holds "Lekce".
+    const QString text = u"LEKCE"_s;
+    for (auto _ : state) {
+        const editor::FoundCell hit = editor::findCell(opened.grid, text, 1);
+        if (hit)
+            state.SkipWithError("found");
+        benchmark::DoNotOptimize(hit.row);
+    }
+}
+BENCHMARK(BM_FindWholeGrid100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "funkce.h"
 #include "grid.h"
 #include "gridrows.h"
+#include "gridsearch.h"
 #include "help.h"
 #include "messageboxes.h"
 #include "numbers.h"
@@ -108,6 +109,7 @@ hlavni::hlavni(Editor& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     connect(tabul, &wordlist::Grid::MouseDown, this, &hlavni::tabul_MouseDown);
     connect(Textedit, &wordlist::TextBox::KeyDown, this, &hlavni::Textedit_KeyDown);
     connect(Text1, &QLineEdit::textChanged, this, &hlavni::Text1_Change);
+    connect(Text1, &wordlist::TextBox::Click, this, &hlavni::Text1_Click);
     connect(otevrit, &QPushButton::clicked, this, &hlavni::otevrit_Click);
 
     const int menuHeight = menuBar()->sizeHint().height();
@@ -508,11 +510,43 @@ void hlavni::menuoprog_Click()
 void hlavni::menunajit_Click()
 {
     commitPendingEdit();
+    findText = m_owner.boxes()
+                   .input(u"Zadejte hledaný výraz :"_s, u"Quorvil - hledání"_s, QString())
+                   .value_or(QString());
+    if (findText.isEmpty())
+        return;
+    findFrom(tabul->FixedRows());
 }
 
 void hlavni::menunajitdalsi_Click()
 {
     commitPendingEdit();
+    findFrom(findNextRow);
+}
+
+void hlavni::findFrom(int row)
+{
+    const FoundCell hit = findCell(*tabul->model(), findText, row);
+    if (!hit) {
+        m_owner.boxes().show(u"Výraz nenalezen."_s, wordlist::BoxIcon::Information);
+        menunajitdalsi->setEnabled(false);
+        return;
+    }
+    const auto cell = [&](int col) { return tabul->TextMatrix(hit.row, col); };
+    m_owner.boxes().show(cell(0) + u" = "_s + cell(1) + u" ("_s + cell(2) + u")\n"_s + u"lekce "_s +
+                             cell(lessonColumn),
+                         wordlist::BoxIcon::Information, wordlist::BoxButtons::Ok,
+                         u"Quorvil - hledání výrazu "_s + findText);
+    gotoCell(hit.row, hit.col);
+    findNextRow = hit.row + 1;
+    menunajitdalsi->setEnabled(true);
+    // The cell is shown, not edited: a search never trims or changes it.
+    tabul->SetFocus();
+}
+
+void hlavni::Text1_Click()
+{
+    Text1->selectAll();
 }
 
 void hlavni::Text1_Change()
@@ -521,7 +555,48 @@ void hlavni::Text1_Change()
         quickSearch(Text1->text());
 }
 
-void hlavni::quickSearch(const QString&) {}
+void hlavni::quickSearch(const QString& searchText)
+{
+    commitPendingEdit();
+    const QuickSearch found = editor::quickSearch(*tabul->model(), sort.sortColumn, tabul->Row(),
+                                                  searchText, lastQuickSearch);
+    selectQuickSearchRows(found.selected);
+    lastQuickSearch = found.lastQuickSearch;
+    Text1->setFocus();
+}
+
+void hlavni::selectQuickSearchRows(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    const int column = sort.sortColumn;
+    // Each selection goes to its row, to 22 rows further down from row 24 on, and back, so
+    // that the row ends near the top of the visible rows. The cursor moves once; the grid
+    // scrolls to where those moves would have left it.
+    int row = tabul->Row();
+    int col = tabul->Col();
+    int top = tabul->topRow();
+    const auto moveTo = [&](int target) {
+        if (col != column) {
+            col = column;
+            top = tabul->topRowShowing(row, top);
+        }
+        if (target < tabul->Rows() && target != row) {
+            row = target;
+            top = tabul->topRowShowing(row, top);
+        }
+    };
+    for (int selected : rows) {
+        moveTo(selected);
+        if (selected > 23)
+            moveTo(selected + 22);
+        moveTo(selected);
+    }
+    gotoCell(rows.back(), column);
+    // A hidden grid scrolls to the cursor once it is shown, as it would after those moves.
+    if (tabul->isVisible())
+        tabul->setTopRow(top);
+}
 
 void hlavni::Toolbar1_ButtonClick(int index)
 {

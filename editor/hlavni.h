@@ -94,6 +94,7 @@ public:
     // sortAscending per column and sortColumn.
     wordlist::SortState sort{4};
     QString lastQuickSearch;
+    // The first row that find next examines; kept by loading, saving and clearing.
     int findNextRow = 0;
     QString findText;
     QString answerText;
@@ -136,6 +137,7 @@ public:
     void menuedit_Click();
     void menunapoveda_Click();
     void Toolbar1_ButtonClick(int index);
+    void Text1_Click();
     void Text1_Change();
     void quickSearch(const QString& searchText);
 
@@ -191,6 +193,11 @@ private:
     bool isMenuShortcut(const QKeyEvent& key) const;
     // Tab's move from the current cell; Enter's also appends a row from the last cell.
     void moveAfterCell(bool appendAtEnd);
+    // Find and find next from the row: the hit's box and cursor, or "Výraz nenalezen.".
+    void findFrom(int row);
+    // The cursor on the last of the rows the quick search selected, scrolled as far as moving
+    // it through each of them would have scrolled it.
+    void selectQuickSearchRows(const std::vector<int>& rows);
 
     Editor& m_owner;
     std::array<QLabel*, 5> m_panels{};

@@ -481,7 +481,9 @@ void TestHlavni::toolbarRunsTheMenuCommands_data()
                           << QStringList{u"input: Zadejte výraz pro vložení"_s};
     QTest::newRow("check") << 22 << two << QStringList{u"Všechny řádky jsou správně vyplněné."_s};
     QTest::newRow("cut") << 14 << QStringList{u"|b||L"_s, u"c|d||L"_s} << QStringList{};
-    QTest::newRow("find, for now nothing") << 8 << two << QStringList{};
+    QTest::newRow("find") << 8 << two
+                          << QStringList{u"Výraz nenalezen."_s,
+                                         u"input: Zadejte hledaný výraz :"_s};
 }
 
 void TestHlavni::toolbarRunsTheMenuCommands()

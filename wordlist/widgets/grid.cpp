@@ -333,6 +333,30 @@ void Grid::scrollContentsBy(int, int)
     // The grid scrolls by whole rows and columns and repaints itself.
 }
 
+int Grid::topRowShowing(int row, int fromTop) const
+{
+    if (row < m_model->FixedRows() || row >= m_model->Rows())
+        return fromTop;
+    if (row < fromTop)
+        return std::clamp(row, m_model->FixedRows(), maxTopRow());
+    const int avail = viewport()->height() - fixedHeight();
+    int used = 0;
+    for (int r = fromTop; r <= row; ++r) {
+        used += rowPixels(r);
+        if (used > avail) {
+            // The row becomes the last one that fits.
+            int top = row;
+            used = rowPixels(row);
+            while (top - 1 >= m_model->FixedRows() && used + rowPixels(top - 1) <= avail) {
+                --top;
+                used += rowPixels(top);
+            }
+            return std::clamp(top, m_model->FixedRows(), maxTopRow());
+        }
+    }
+    return fromTop;
+}
+
 void Grid::ensureCurrentVisible()
 {
     if (!isVisible()) {
@@ -341,33 +365,10 @@ void Grid::ensureCurrentVisible()
         return;
     }
     m_ensurePending = false;
-    const int row = m_model->Row();
+    const int top = topRowShowing(m_model->Row(), m_topRow);
+    if (top != m_topRow)
+        setTopRow(top);
     const int col = m_model->Col();
-    if (row >= m_model->FixedRows() && row < m_model->Rows()) {
-        const int avail = viewport()->height() - fixedHeight();
-        if (row < m_topRow) {
-            setTopRow(row);
-        } else {
-            int used = 0;
-            bool fits = true;
-            for (int r = m_topRow; r <= row; ++r) {
-                used += rowPixels(r);
-                if (used > avail) {
-                    fits = false;
-                    break;
-                }
-            }
-            if (!fits) {
-                int top = row;
-                used = rowPixels(row);
-                while (top - 1 >= m_model->FixedRows() && used + rowPixels(top - 1) <= avail) {
-                    --top;
-                    used += rowPixels(top);
-                }
-                setTopRow(top);
-            }
-        }
-    }
     if (col >= m_model->FixedCols() && col < m_model->Cols()) {
         const int avail = viewport()->width() - fixedWidth();
         if (col < m_leftCol) {

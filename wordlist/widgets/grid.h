@@ -59,6 +59,9 @@ public:
     void setTopRow(int row);
     int leftCol() const { return m_leftCol; }
     void setLeftCol(int col);
+    // The first data row shown once a move of the current cell to row has scrolled it into
+    // view, starting from the first row fromTop: how far a visible grid scrolls for a row.
+    int topRowShowing(int row, int fromTop) const;
 
     // Gives the grid the keyboard focus; GotFocus fires even when it already has it.
     void SetFocus();

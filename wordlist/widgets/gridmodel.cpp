@@ -229,6 +229,11 @@ void GridModel::setDataRows(const QList<QStringList>& rows)
 
 QString GridModel::TextMatrix(int row, int col) const
 {
+    return textAt(row, col);
+}
+
+const QString& GridModel::textAt(int row, int col) const
+{
     checkRow(row);
     checkCol(col);
     return cellAt(row, col)->text;

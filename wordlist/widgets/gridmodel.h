@@ -67,6 +67,8 @@ public:
     void setDataRows(const QList<QStringList>& rows);
 
     QString TextMatrix(int row, int col) const;
+    // The same text without a copy, for scans over many cells; valid until the cell changes.
+    const QString& textAt(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
     // The cell row * Cols + col.
     QString TextArray(int index) const;

@@ -3,6 +3,7 @@
 #include "controls.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace wordlist
 {
@@ -28,6 +29,13 @@ void TextBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT Click();
 }
 
 } // namespace wordlist

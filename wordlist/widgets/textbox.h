@@ -3,7 +3,8 @@
 // editor's cell editor needs for its own Tab.
 //
 // KeyDown carries the Qt key code (Shift+Tab as Tab with Shift); a handler that sets it to 0
-// keeps the box, and the window behind it, from acting on the key.
+// keeps the box, and the window behind it, from acting on the key. Click comes when the left
+// button is released over the box, after the box has placed its caret and selection.
 #pragma once
 
 #include <QLineEdit>
@@ -21,10 +22,12 @@ public:
 
 Q_SIGNALS:
     void KeyDown(int& keyCode, Qt::KeyboardModifiers shift);
+    void Click();
 
 protected:
     bool focusNextPrevChild(bool next) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace wordlist

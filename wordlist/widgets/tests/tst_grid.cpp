@@ -45,6 +45,8 @@ private Q_SLOTS:
     void fixedCellsStayWhileScrolling();
     void hiddenGridShowsCurrentCellWhenShown();
     void topRowSetByCodeWinsOverThePendingScroll();
+    void topRowShowingAgreesWithTheMoves_data();
+    void topRowShowingAgreesWithTheMoves();
     void barsOnlyWhereThereIsSomethingToScroll();
     void cellGeometryInTwips();
     void mouseMovesCurrentCell();
@@ -162,6 +164,36 @@ void TestGrid::topRowSetByCodeWinsOverThePendingScroll()
     QVERIFY(QTest::qWaitForWindowExposed(&g));
     QCOMPARE(g.topRow(), 1);
     QCOMPARE(g.Row(), 4000);
+}
+
+void TestGrid::topRowShowingAgreesWithTheMoves_data()
+{
+    QTest::addColumn<QList<int>>("moves"); // rows the current cell visits, from row 1
+    QTest::addColumn<int>("tallRow");      // a row three times the height; 0 none
+
+    QTest::newRow("down far") << QList<int>{250} << 0;
+    QTest::newRow("beyond and back") << QList<int>{30, 52, 30} << 0;
+    QTest::newRow("the last row") << QList<int>{299} << 0;
+    QTest::newRow("down, then above the top") << QList<int>{250, 100} << 0;
+    QTest::newRow("the header row moves nothing") << QList<int>{120, 0} << 0;
+    QTest::newRow("rows of another height") << QList<int>{30, 52, 30, 45} << 40;
+}
+
+void TestGrid::topRowShowingAgreesWithTheMoves()
+{
+    QFETCH(QList<int>, moves);
+    QFETCH(int, tallRow);
+    Grid g;
+    setUp(g, 300);
+    if (tallRow)
+        g.setRowHeight(tallRow, 3 * g.RowHeight(1));
+    g.setRow(1);
+    int top = g.topRow();
+    for (int row : moves) {
+        top = g.topRowShowing(row, top);
+        g.setRow(row);
+        QCOMPARE(top, g.topRow());
+    }
 }
 
 void TestGrid::barsOnlyWhereThereIsSomethingToScroll()

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void tabStaysInTheBox();
     void keyDownComesFirstAndCanSwallow_data();
     void keyDownComesFirstAndCanSwallow();
+    void clickComesAfterTheBoxPlacedItsCaret();
 };
 
 void TestTextBox::tabStaysInTheBox_data()
@@ -115,6 +116,25 @@ void TestTextBox::keyDownComesFirstAndCanSwallow()
     QCOMPARE(w.downs.first().first, key);
     QCOMPARE(w.box->text(), text);
     QCOMPARE(returnPressed.count(), returns);
+}
+
+void TestTextBox::clickComesAfterTheBoxPlacedItsCaret()
+{
+    // A handler that selects the whole text keeps it selected, also when the click lands
+    // inside a selection, where the box itself would deselect on release.
+    Window w;
+    QVERIFY(w.show());
+    int clicks = 0;
+    connect(w.box, &TextBox::Click, [&] {
+        ++clicks;
+        w.box->selectAll();
+    });
+    const QPoint inside(w.box->width() / 4, w.box->height() / 2);
+    for (int i = 1; i <= 2; ++i) {
+        QTest::mouseClick(w.box, Qt::LeftButton, {}, inside);
+        QCOMPARE(clicks, i);
+        QCOMPARE(w.box->selectedText(), u"pes"_s);
+    }
 }
 
 QTEST_MAIN(TestTextBox)
