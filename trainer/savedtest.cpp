@@ -16,7 +16,7 @@ QString savedTestText(const QString& lesson, const QList<PracticeRow>& rows, boo
     writer.header(lesson);
     writer.blank();
     for (const PracticeRow& row : rows) {
-        if (wordResult(row.rightCount, row.wrongCount, problemPlus).problem)
+        if (isProblemWord(row.rightCount, row.wrongCount, problemPlus))
             writer.word(row.foreign, row.czech, row.note);
     }
     return writer.text();

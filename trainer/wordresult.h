@@ -19,5 +19,7 @@ struct WordResult {
 // The counts are the word's count texts. `problemPlus`: words of 50 to 74 % are problem
 // words too.
 WordResult wordResult(const QString& rightCount, const QString& wrongCount, bool problemPlus);
+// wordResult(...).problem, without building the rest.
+bool isProblemWord(const QString& rightCount, const QString& wrongCount, bool problemPlus);
 
 } // namespace trainer

@@ -284,11 +284,19 @@ QString headerText(QStringView lessonName)
     return QString(lessonHeaderToken).append(lessonName);
 }
 
+namespace
+{
+void appendWordText(QString& out, QStringView foreign, QStringView czech, QStringView note)
+{
+    out.append(foreign).append(u'=').append(czech).append(noteToken).append(note);
+}
+} // namespace
+
 QString wordText(QStringView foreign, QStringView czech, QStringView note)
 {
     QString text;
     text.reserve(foreign.size() + czech.size() + note.size() + 4);
-    text.append(foreign).append(u'=').append(czech).append(noteToken).append(note);
+    appendWordText(text, foreign, czech, note);
     return text;
 }
 
@@ -309,7 +317,9 @@ void DictionaryTextWriter::header(const QString& lessonName)
 
 void DictionaryTextWriter::word(const QString& foreign, const QString& czech, const QString& note)
 {
-    m_text += wordLine(foreign, czech, note);
+    // In place: a whole list is written a word at a time.
+    appendWordText(m_text, foreign, czech, note);
+    m_text.append(crlf);
 }
 
 void DictionaryTextWriter::blank()
