@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <memory>
 
@@ -104,6 +105,52 @@ private Q_SLOTS:
         QCOMPARE(window.Web->source(), pageUrl());
         QTest::mouseClick(window.Command1, Qt::LeftButton);
         QCOMPARE(window.Web->source(), pageUrl());
+    }
+
+    // Every link of the page leads to an anchor the page has, and Back returns from it.
+    void everyLinkReturnsWithBack()
+    {
+        help window;
+        window.openHelpPage(m_program);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTextDocument* page = window.Web->document();
+
+        struct Link {
+            QString href;
+            int position;
+        };
+        QList<Link> links;
+        QStringList anchors;
+        for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat format = fragment.charFormat();
+                anchors << format.anchorNames();
+                if (format.isAnchor() && !format.anchorHref().isEmpty() &&
+                    (links.isEmpty() || links.last().href != format.anchorHref() ||
+                     links.last().position + 1 < fragment.position()))
+                    links.append({format.anchorHref(), fragment.position()});
+            }
+        }
+        QVERIFY(links.size() >= 8);
+        for (const Link& link : links) {
+            QVERIFY2(link.href.startsWith(u'#'), qPrintable(link.href));
+            const QString target = link.href.mid(1);
+            QVERIFY2(anchors.contains(target), qPrintable(link.href));
+
+            window.navigate(pagePath());
+            QTextCursor at(page);
+            at.setPosition(link.position + 1);
+            window.Web->setTextCursor(at);
+            window.Web->ensureCursorVisible();
+            const QPoint point = window.Web->cursorRect(at).center();
+            QCOMPARE(window.Web->anchorAt(point), link.href);
+            const QUrl before = window.Web->source();
+            QTest::mouseClick(window.Web->viewport(), Qt::LeftButton, {}, point);
+            QCOMPARE(window.Web->source(), pageUrl(target));
+            QTest::mouseClick(window.Command1, Qt::LeftButton);
+            QCOMPARE(window.Web->source(), before);
+        }
     }
 
     void reopeningNavigatesAnewAndKeepsHistory()
