@@ -19,6 +19,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmain.h"
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -85,11 +87,5 @@ BENCHMARK(BM_RefreshWindow)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv);
 }

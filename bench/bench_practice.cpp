@@ -26,6 +26,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "benchmain.h"
+
 using namespace Qt::StringLiterals;
 
 namespace
@@ -171,13 +173,5 @@ BENCHMARK(BM_LibraryRead100k)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runWithApplication(argc, argv);
 }
