@@ -14,7 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!value.contains(u'\r'));
 
     const SettingsRead again = parseSettingsFile(settingsFileText(read.values));
-    FUZZ_CHECK(again.formaSeen);
+    // A written file names every key.
+    for (bool named : again.found)
+        FUZZ_CHECK(named);
     FUZZ_CHECK(again.values.texts == read.values.texts);
     return 0;
 }
