@@ -37,7 +37,7 @@ struct TextContent {
     double IndentLeft = 0;
     double IndentRight = 0;
     double Width = 0; // 0: the rest of the line
-    FontSpec font() const { return {FontName, FontSize, FontBold, FontItalic, FontUnderline}; }
+    TextStyle font() const { return {FontName, FontSize, FontBold, FontItalic, FontUnderline}; }
 };
 
 // What AddFormatBlock takes.
@@ -53,7 +53,7 @@ public:
 
     QString Text() const { return m_text; }
     void setText(const QString& text);
-    const FontSpec& font() const { return m_font; }
+    const TextStyle& font() const { return m_font; }
     QString FontName() const { return m_font.name; }
     double FontSize() const { return m_font.size; }
     bool FontBold() const { return m_font.bold; }
@@ -127,7 +127,7 @@ private:
 
     PrintDocument* m_document;
     QString m_text;
-    FontSpec m_font;
+    TextStyle m_font;
     QColor m_fontColor;
     QString m_key;
     int m_alignment = eLeft;

@@ -208,7 +208,7 @@ private:
 
     double standInHeight(const HeadFootContent& content) const
     {
-        const FontSpec font = content.font();
+        const TextStyle font = content.font();
         const QStringList lines = wrapText(
             m_measurer, font, withPageNumbers(content.Text, widestPageNumber, widestPageNumber),
             headFootWidth(content, m_paper.availableWidth()));

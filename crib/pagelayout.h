@@ -64,7 +64,7 @@ struct PlacedText {
     QRectF rect;
     QStringList lines;
     double lineHeight = 0;
-    FontSpec font;
+    TextStyle font;
     QColor color;
     int alignment = eLeft;
 };

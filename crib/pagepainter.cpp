@@ -35,13 +35,13 @@ Qt::Alignment horizontal(int alignment)
 
 // A font of `points` drawn in twip coordinates on a device of `dpi`: Qt sizes fonts by the
 // device's resolution before the twip scale shrinks them again.
-QFont deviceFont(const FontSpec& spec, double dpi)
+QFont deviceFont(const TextStyle& style, double dpi)
 {
-    return toQFont(spec, spec.size * twipsPerInch / dpi);
+    return toQFont(style, style.size * twipsPerInch / dpi);
 }
 
 void drawLines(QPainter& painter, const QStringList& lines, const QRectF& area, double lineHeight,
-               const FontSpec& font, const QColor& color, int alignment)
+               const TextStyle& font, const QColor& color, int alignment)
 {
     painter.setFont(deviceFont(font, painter.device()->logicalDpiY()));
     painter.setPen(color);

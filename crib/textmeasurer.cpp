@@ -16,7 +16,7 @@ namespace
 constexpr int twipsPerMetre = 56693;
 
 // The longest start of `word` that fits, at least one character (a surrogate pair whole).
-qsizetype fittingPrefix(const TextMeasurer& measurer, const FontSpec& font, QStringView word,
+qsizetype fittingPrefix(const TextMeasurer& measurer, const TextStyle& font, QStringView word,
                         double width)
 {
     qsizetype fit = 0;
@@ -32,7 +32,7 @@ qsizetype fittingPrefix(const TextMeasurer& measurer, const FontSpec& font, QStr
     return std::min(fit, word.size());
 }
 
-void wrapParagraph(const TextMeasurer& measurer, const FontSpec& font, QStringView paragraph,
+void wrapParagraph(const TextMeasurer& measurer, const TextStyle& font, QStringView paragraph,
                    double width, QStringList& lines)
 {
     if (measurer.width(font, paragraph) <= width) {
@@ -74,23 +74,23 @@ void wrapParagraph(const TextMeasurer& measurer, const FontSpec& font, QStringVi
 
 } // namespace
 
-size_t qHash(const FontSpec& font, size_t seed)
+size_t qHash(const TextStyle& font, size_t seed)
 {
     return qHashMulti(seed, font.name, font.size, font.bold, font.italic, font.underline);
 }
 
-QFont toQFont(const FontSpec& spec, double points)
+QFont toQFont(const TextStyle& style, double points)
 {
-    QString family = spec.name;
+    QString family = style.name;
     if (family.isEmpty() && qGuiApp)
         family = QGuiApplication::font().family();
     if (family.isEmpty())
         family = u"Sans Serif"_s;
     QFont font(family);
     font.setPointSizeF(points > 0 ? points : 1);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     return font;
 }
 
@@ -100,7 +100,7 @@ QtTextMeasurer::QtTextMeasurer() : m_device(1, 1, QImage::Format_ARGB32_Premulti
     m_device.setDotsPerMeterY(twipsPerMetre);
 }
 
-const QFontMetricsF& QtTextMeasurer::metrics(const FontSpec& font) const
+const QFontMetricsF& QtTextMeasurer::metrics(const TextStyle& font) const
 {
     auto it = m_metrics.find(font);
     if (it == m_metrics.end())
@@ -108,17 +108,17 @@ const QFontMetricsF& QtTextMeasurer::metrics(const FontSpec& font) const
     return *it;
 }
 
-double QtTextMeasurer::width(const FontSpec& font, QStringView text) const
+double QtTextMeasurer::width(const TextStyle& font, QStringView text) const
 {
     return metrics(font).horizontalAdvance(text.toString());
 }
 
-double QtTextMeasurer::lineHeight(const FontSpec& font) const
+double QtTextMeasurer::lineHeight(const TextStyle& font) const
 {
     return metrics(font).lineSpacing();
 }
 
-QStringList wrapText(const TextMeasurer& measurer, const FontSpec& font, const QString& text,
+QStringList wrapText(const TextMeasurer& measurer, const TextStyle& font, const QString& text,
                      double width)
 {
     QStringList lines;

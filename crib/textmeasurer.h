@@ -13,28 +13,28 @@
 namespace crib
 {
 
-struct FontSpec {
+struct TextStyle {
     QString name;
     double size = 10; // points
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const TextStyle&) const = default;
 };
 
-size_t qHash(const FontSpec& font, size_t seed = 0);
+size_t qHash(const TextStyle& font, size_t seed = 0);
 
 // The font at `points`; an empty name takes the application's font family (QFont("") would
 // pick an arbitrary one).
-QFont toQFont(const FontSpec& font, double points);
+QFont toQFont(const TextStyle& font, double points);
 
 class TextMeasurer
 {
 public:
     virtual ~TextMeasurer() = default;
-    virtual double width(const FontSpec& font, QStringView text) const = 0;
+    virtual double width(const TextStyle& font, QStringView text) const = 0;
     // The distance from one line of text to the next.
-    virtual double lineHeight(const FontSpec& font) const = 0;
+    virtual double lineHeight(const TextStyle& font) const = 0;
 };
 
 // Measures with Qt's font metrics on a 1440 dpi device, so one device pixel is one twip and
@@ -43,20 +43,20 @@ class QtTextMeasurer : public TextMeasurer
 {
 public:
     QtTextMeasurer();
-    double width(const FontSpec& font, QStringView text) const override;
-    double lineHeight(const FontSpec& font) const override;
+    double width(const TextStyle& font, QStringView text) const override;
+    double lineHeight(const TextStyle& font) const override;
 
 private:
-    const QFontMetricsF& metrics(const FontSpec& font) const;
+    const QFontMetricsF& metrics(const TextStyle& font) const;
 
     QImage m_device;
-    mutable QHash<FontSpec, QFontMetricsF> m_metrics;
+    mutable QHash<TextStyle, QFontMetricsF> m_metrics;
 };
 
 // Breaks a text into the lines that fit `width`: at CR LF, CR and LF, then between words,
 // and inside a word only when it is wider than a whole line. Every text gives at least one
 // line.
-QStringList wrapText(const TextMeasurer& measurer, const FontSpec& font, const QString& text,
+QStringList wrapText(const TextMeasurer& measurer, const TextStyle& font, const QString& text,
                      double width);
 
 } // namespace crib

@@ -81,7 +81,7 @@ private Q_SLOTS:
 
         QCOMPARE(headerOf(*doc, 0), u"Quorvil - slovník.qvd, Lekce Unit 1"_s);
         const PlacedText& title = *doc->layout().pages.at(0).header;
-        QCOMPARE(title.font, (FontSpec{u"Arial"_s, 12, false, false, false}));
+        QCOMPARE(title.font, (TextStyle{u"Arial"_s, 12, false, false, false}));
         QCOMPARE(title.alignment, eLeft);
         for (int p = 0; p < pages; ++p) {
             if (p > 0)
@@ -96,7 +96,7 @@ private Q_SLOTS:
         }
         if (pages > 1) {
             const PlacedText& footer = *doc->layout().pages.at(1).footer;
-            QCOMPARE(footer.font, (FontSpec{u"Arial"_s, 10, false, false, false}));
+            QCOMPARE(footer.font, (TextStyle{u"Arial"_s, 10, false, false, false}));
             QCOMPARE(footer.alignment, eCentre);
         }
     }

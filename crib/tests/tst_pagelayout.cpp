@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(double, chars);
         QFETCH(QString, lines);
         FakeTextMeasurer measurer;
-        FontSpec font;
+        TextStyle font;
         font.size = 10;
         QCOMPARE(wrapText(measurer, font, text, chars * 100).join(u'|'), lines);
     }

@@ -223,8 +223,8 @@ private Q_SLOTS:
     void qtMeasurerCountsInTwips()
     {
         QtTextMeasurer measurer;
-        FontSpec font{u"DejaVu Sans"_s, 10};
-        FontSpec twice = font;
+        TextStyle font{u"DejaVu Sans"_s, 10};
+        TextStyle twice = font;
         twice.size = 20;
         // Ten points are 200 twips; a line is a little more.
         QVERIFY(measurer.lineHeight(font) > 200 && measurer.lineHeight(font) < 300);

@@ -30,19 +30,19 @@ QMessageBox::Icon qtIcon(BoxIcon icon)
     return QMessageBox::NoIcon;
 }
 
-struct ButtonSpec {
+struct ButtonChoice {
     QMessageBox::StandardButton button;
     BoxAnswer answer;
     QString caption;
 };
 
 // In the order they stand in the box; the first one is the default.
-std::vector<ButtonSpec> buttonsOf(BoxButtons buttons)
+std::vector<ButtonChoice> buttonsOf(BoxButtons buttons)
 {
-    const ButtonSpec ok{QMessageBox::Ok, BoxAnswer::Ok, u"OK"_s};
-    const ButtonSpec cancel{QMessageBox::Cancel, BoxAnswer::Cancel, u"Storno"_s};
-    const ButtonSpec yes{QMessageBox::Yes, BoxAnswer::Yes, u"Ano"_s};
-    const ButtonSpec no{QMessageBox::No, BoxAnswer::No, u"Ne"_s};
+    const ButtonChoice ok{QMessageBox::Ok, BoxAnswer::Ok, u"OK"_s};
+    const ButtonChoice cancel{QMessageBox::Cancel, BoxAnswer::Cancel, u"Storno"_s};
+    const ButtonChoice yes{QMessageBox::Yes, BoxAnswer::Yes, u"Ano"_s};
+    const ButtonChoice no{QMessageBox::No, BoxAnswer::No, u"Ne"_s};
     switch (buttons) {
     case BoxButtons::OkCancel:
         return {ok, cancel};

@@ -18,11 +18,11 @@ namespace cribtest
 class FakeTextMeasurer : public crib::TextMeasurer
 {
 public:
-    double width(const crib::FontSpec& font, QStringView text) const override
+    double width(const crib::TextStyle& font, QStringView text) const override
     {
         return static_cast<double>(text.size()) * font.size * 10;
     }
-    double lineHeight(const crib::FontSpec& font) const override { return font.size * 20; }
+    double lineHeight(const crib::TextStyle& font) const override { return font.size * 20; }
 };
 
 // Confirms or cancels as scripted; a confirmation may choose a PDF file, a page range and
