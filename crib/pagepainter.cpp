@@ -1,5 +1,6 @@
 #include "pagepainter.h"
 
+#include "controls.h"
 #include "error.h"
 #include "printdocument.h"
 
@@ -18,8 +19,6 @@ namespace
 
 constexpr double twipsPerInch = 1440;
 constexpr double twipsPerPoint = 20;
-// A BorderLine unit: one pixel of a 96 dpi screen.
-constexpr double twipsPerLineUnit = 15;
 
 Qt::Alignment horizontal(int alignment)
 {
@@ -73,7 +72,7 @@ void paintBorder(QPainter& painter, const PlacedBlock& placed)
     const FormatBlock& block = *placed.block;
     if (!block.ShowBorder() || block.BorderLine() <= 0 || !block.BorderColor().isValid())
         return;
-    QPen pen(block.BorderColor(), block.BorderLine() * twipsPerLineUnit);
+    QPen pen(block.BorderColor(), block.BorderLine() * double(wordlist::twipsPerPixel));
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
