@@ -3,7 +3,6 @@
 // syncs, so the baseline must too).
 #include "atomicwriter.h"
 #include "cestnik.h"
-#include "codepage.h"
 #include "dictionarytext.h"
 #include "kxor.h"
 #include "savedtest.h"
@@ -84,8 +83,7 @@ void BM_SavedTest10k(benchmark::State& state)
     const QString path = dir.filePath(u"problémová slovíčka.zks"_s);
     const QList<trainer::PracticeRow> rows = problemRows();
     for (auto _ : state) {
-        const QString text = trainer::savedTestText(u"Lekce 1"_s, rows, false);
-        wordlist::writeDictionaryFile(path, wordlist::encodeWindows1250OrThrow(text),
+        wordlist::writeDictionaryFile(path, trainer::savedTestBytes(u"Lekce 1"_s, rows, false),
                                       wordlist::defaultSuiteKey());
     }
 }
@@ -95,8 +93,7 @@ void BM_SavedTest10kBaseline(benchmark::State& state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"problémová slovíčka.zks"_s);
-    QByteArray bytes = wordlist::encodeWindows1250OrThrow(
-        trainer::savedTestText(u"Lekce 1"_s, problemRows(), false));
+    QByteArray bytes = trainer::savedTestBytes(u"Lekce 1"_s, problemRows(), false);
     wordlist::KXOR().EncryptByte(bytes, wordlist::defaultSuiteKey());
     for (auto _ : state)
         wordlist::AtomicWriter::write(path, bytes);

@@ -96,6 +96,41 @@ BENCHMARK(BM_ListLessons)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", minimum);
 
+// A learner lists a dictionary that was last touched long before, so its bytes come from the
+// system's file cache in main memory. Run again and again, the 4.7 MB of the smaller file
+// stay in the processor's cache between runs and the 47 MB of the larger one cannot: this
+// pair leaves neither there, so the two sizes compare like with like.
+void evictProcessorCache()
+{
+    static std::vector<char> junk(256 * 1024 * 1024);
+    for (size_t i = 0; i < junk.size(); i += 64)
+        ++junk[i];
+    benchmark::DoNotOptimize(junk.data());
+    benchmark::ClobberMemory();
+}
+
+void BM_ListLessonsColdCache(benchmark::State& state)
+{
+    const QString path = bench::largeDictionary(int(state.range(0))).path;
+    for (auto _ : state) {
+        state.PauseTiming();
+        evictProcessorCache();
+        state.ResumeTiming();
+        const std::optional<wordlist::LessonListing> listing =
+            wordlist::listDictionaryFile(path, wordlist::defaultSuiteKey());
+        if (!listing || listing->names.size() != state.range(0) / 1000) {
+            state.SkipWithError("wrong listing");
+            break;
+        }
+        benchmark::DoNotOptimize(listing->lines);
+    }
+}
+BENCHMARK(BM_ListLessonsColdCache)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimum);
+
 void BM_ReadDictionary100k(benchmark::State& state)
 {
     const QString path = bench::largeDictionary().path;

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 namespace trainer
 {
 
-QString savedTestText(const QString& lesson, const QList<PracticeRow>& rows, bool problemPlus)
+QByteArray savedTestBytes(const QString& lesson, const QList<PracticeRow>& rows, bool problemPlus)
 {
     wordlist::DictionaryTextWriter writer;
     writer.blank();
@@ -19,7 +19,7 @@ QString savedTestText(const QString& lesson, const QList<PracticeRow>& rows, boo
         if (isProblemWord(row.rightCount, row.wrongCount, problemPlus))
             writer.word(row.foreign, row.czech, row.note);
     }
-    return writer.text();
+    return writer.toBytes();
 }
 
 QString proposedSavedTestName(const QString& programFolder, const QDate& today,

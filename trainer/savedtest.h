@@ -5,6 +5,7 @@
 
 #include "practicerow.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -12,9 +13,10 @@
 namespace trainer
 {
 
-// A blank line, the lesson's header, a blank line, then one word line for every problem word
-// (wordResult's rule) in the order given, its texts as they stand.
-QString savedTestText(const QString& lesson, const QList<PracticeRow>& rows, bool problemPlus);
+// The file's plain windows-1250 bytes: a blank line, the lesson's header, a blank line, then one
+// word line for every problem word (wordResult's rule) in the order given, its texts as they
+// stand. Throws UnencodableText for a character the code page cannot hold.
+QByteArray savedTestBytes(const QString& lesson, const QList<PracticeRow>& rows, bool problemPlus);
 
 // The name the Save box proposes: the program folder's "slovníky/", today as day_month_year
 // without leading zeros, " lekce ", the lesson, "-", the dictionary's file name and ".zks".

@@ -225,8 +225,7 @@ void vysl::saveProblemWords()
     // Built whole before the box: a word the code page cannot hold stops the save here.
     QByteArray plain;
     try {
-        plain = wordlist::encodeWindows1250OrThrow(
-            savedTestText(lesson, rows, m_owner.setup().Check2->isChecked()));
+        plain = savedTestBytes(lesson, rows, m_owner.setup().Check2->isChecked());
     } catch (const wordlist::Error& error) {
         boxes.show(failed + u"\n\n"_s + error.description(), wordlist::BoxIcon::Critical);
         return;
@@ -267,7 +266,7 @@ void vysl::saveProblemWords()
     }
 
     try {
-        wordlist::writeDictionaryFile(path, plain, m_owner.suiteKey());
+        wordlist::writeDictionaryFile(path, std::move(plain), m_owner.suiteKey());
     } catch (const wordlist::Error& error) {
         boxes.show(failed + u"\n\n"_s + error.description(), wordlist::BoxIcon::Critical);
     }

@@ -75,8 +75,8 @@ class TestSavedTest : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void cleanup();
-    void savedTestText_data();
-    void savedTestText();
+    void savedTestBytes_data();
+    void savedTestBytes();
     void proposedName_data();
     void proposedName();
     void saving_data();
@@ -90,7 +90,7 @@ void TestSavedTest::cleanup()
     wordlist::AtomicWriter::setFault(wordlist::WriteFault::None);
 }
 
-void TestSavedTest::savedTestText_data()
+void TestSavedTest::savedTestBytes_data()
 {
     QTest::addColumn<QList<PracticeRow>>("rows");
     QTest::addColumn<bool>("problemPlus");
@@ -112,12 +112,13 @@ void TestSavedTest::savedTestText_data()
         << false << savedFile({});
 }
 
-void TestSavedTest::savedTestText()
+void TestSavedTest::savedTestBytes()
 {
     QFETCH(QList<PracticeRow>, rows);
     QFETCH(bool, problemPlus);
     QFETCH(QString, text);
-    QCOMPARE(trainer::savedTestText(u"Unit 1"_s, rows, problemPlus), text);
+    QCOMPARE(trainer::savedTestBytes(u"Unit 1"_s, rows, problemPlus),
+             wordlist::encodeWindows1250OrThrow(text));
 }
 
 void TestSavedTest::proposedName_data()

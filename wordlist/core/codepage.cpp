@@ -2,7 +2,13 @@
 
 #include "error.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace wordlist
 {
@@ -79,24 +85,54 @@ QString decodeWindows1250(QByteArrayView bytes)
     return text;
 }
 
+qsizetype toWindows1250(QStringView text, char* out)
+{
+    const qsizetype n = text.size();
+    const char16_t* src = text.utf16();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time are narrowed at once; only the few outside ASCII then need
+    // the table. The last block of a text overlaps the one before it rather than going one
+    // character at a time.
+    constexpr qsizetype block = 8;
+    while (n >= block && i < n) {
+        const qsizetype at = std::min(i, n - block);
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + at));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + at), _mm_packus_epi16(chars, chars));
+        const __m128i above = _mm_and_si128(chars, _mm_set1_epi16(short(0xFF80)));
+        // Two mask bits per character, set for those outside ASCII.
+        auto outside = unsigned(~_mm_movemask_epi8(_mm_cmpeq_epi16(above, _mm_setzero_si128()))) &
+                       0xFFFFu;
+        for (; outside != 0; outside &= outside - 1) {
+            const qsizetype k = at + std::countr_zero(outside) / 2;
+            outside &= outside - 1; // the character's second bit
+            const int b = byteFor(src[k]);
+            if (b < 0)
+                return k;
+            out[k] = static_cast<char>(b);
+        }
+        i = at + block;
+    }
+#endif
+    for (; i < n; ++i) {
+        const int b = byteFor(src[i]);
+        if (b < 0)
+            return i;
+        out[i] = static_cast<char>(b);
+    }
+    return n;
+}
+
 bool encodeWindows1250(QStringView text, QByteArray* out, qsizetype* badIndex)
 {
     out->resize(text.size());
-    char* dst = out->data();
-    const char16_t* src = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = byteFor(src[i]);
-        if (b < 0) {
-            out->truncate(i);
-            if (badIndex)
-                *badIndex = i;
-            return false;
-        }
-        dst[i] = static_cast<char>(b);
-    }
+    const qsizetype converted = toWindows1250(text, out->data());
+    const bool whole = converted == text.size();
+    if (!whole)
+        out->truncate(converted);
     if (badIndex)
-        *badIndex = -1;
-    return true;
+        *badIndex = whole ? -1 : converted;
+    return whole;
 }
 
 QByteArray encodeWindows1250OrThrow(QStringView text)

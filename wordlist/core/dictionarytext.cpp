@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -279,24 +281,38 @@ bool holdsLessonHeaderToken(QByteArrayView plainBytes)
     return viewOf(plainBytes).find(TokenOf<char, lessonHeaderToken>::view) != npos;
 }
 
-QString headerText(QStringView lessonName)
-{
-    return QString(lessonHeaderToken).append(lessonName);
-}
-
 namespace
 {
-void appendWordText(QString& out, QStringView foreign, QStringView czech, QStringView note)
+// The two line forms, once, for every kind of output: `put` takes a QStringView or a token.
+template <class Put> void putHeaderText(Put&& put, QStringView lessonName)
 {
-    out.append(foreign).append(u'=').append(czech).append(noteToken).append(note);
+    put(lessonHeaderToken);
+    put(lessonName);
+}
+
+template <class Put>
+void putWordText(Put&& put, QStringView foreign, QStringView czech, QStringView note)
+{
+    put(foreign);
+    put(QLatin1StringView("="));
+    put(czech);
+    put(noteToken);
+    put(note);
 }
 } // namespace
+
+QString headerText(QStringView lessonName)
+{
+    QString text;
+    putHeaderText([&text](auto piece) { text.append(piece); }, lessonName);
+    return text;
+}
 
 QString wordText(QStringView foreign, QStringView czech, QStringView note)
 {
     QString text;
     text.reserve(foreign.size() + czech.size() + note.size() + 4);
-    appendWordText(text, foreign, czech, note);
+    putWordText([&text](auto piece) { text.append(piece); }, foreign, czech, note);
     return text;
 }
 
@@ -310,31 +326,68 @@ QString wordLine(const QString& foreign, const QString& czech, const QString& no
     return wordText(foreign, czech, note) + crlf;
 }
 
+// `form` hands its pieces, texts and tokens, to the function it is given; the line end follows.
+template <class Form> void DictionaryTextWriter::addLine(const Form& form)
+{
+    if (!m_unencodable) {
+        qsizetype length = crlf.size();
+        form([&length](auto piece) { length += piece.size(); });
+        const qsizetype start = m_bytes.size();
+        if (m_bytes.capacity() < start + length)
+            m_bytes.reserve(std::max(2 * m_bytes.capacity(), start + length));
+        m_bytes.resize(start + length);
+        char* out = m_bytes.data() + start;
+        bool fits = true;
+        const auto put = [&out, &fits](auto piece) {
+            if constexpr (std::is_same_v<decltype(piece), QLatin1StringView>) {
+                // The tokens are ASCII, the same bytes in windows-1250.
+                std::memcpy(out, piece.data(), size_t(piece.size()));
+            } else {
+                fits = fits && toWindows1250(piece, out) == piece.size();
+            }
+            out += piece.size();
+        };
+        form(put);
+        put(crlf);
+        if (fits)
+            return;
+        // The line goes in as text after what went before it, which decodes back unchanged.
+        m_bytes.truncate(start);
+        m_text = decodeWindows1250(m_bytes);
+        m_bytes.clear();
+        m_unencodable = true;
+    }
+    form([this](auto piece) { m_text.append(piece); });
+    m_text.append(crlf);
+}
+
 void DictionaryTextWriter::header(const QString& lessonName)
 {
-    m_text += headerLine(lessonName);
+    addLine([&lessonName](auto&& put) { putHeaderText(put, lessonName); });
 }
 
 void DictionaryTextWriter::word(const QString& foreign, const QString& czech, const QString& note)
 {
-    // In place: a whole list is written a word at a time.
-    appendWordText(m_text, foreign, czech, note);
-    m_text.append(crlf);
+    addLine([&](auto&& put) { putWordText(put, foreign, czech, note); });
 }
 
 void DictionaryTextWriter::blank()
 {
-    m_text += crlf;
+    addLine([](auto&&) {});
+}
+
+QString DictionaryTextWriter::text() const
+{
+    return m_unencodable ? m_text : decodeWindows1250(m_bytes);
 }
 
 QByteArray DictionaryTextWriter::toBytes() const
 {
-    return encodeWindows1250OrThrow(m_text);
+    return m_unencodable ? encodeWindows1250OrThrow(m_text) : m_bytes;
 }
 
-void writeDictionaryFile(const QString& path, const QByteArray& plainBytes, const QString& key)
+void writeDictionaryFile(const QString& path, QByteArray bytes, const QString& key)
 {
-    QByteArray bytes = plainBytes;
     KXOR cipher;
     cipher.EncryptByte(bytes, key);
     AtomicWriter::write(path, bytes);

@@ -133,22 +133,29 @@ QString wordText(QStringView foreign, QStringView czech, QStringView note);
 QString headerLine(const QString& lessonName);
 QString wordLine(const QString& foreign, const QString& czech, const QString& note);
 
-// Builds a whole plain text and turns it into windows-1250 bytes; a character that the
-// code page cannot hold throws UnencodableText with its line.
+// Builds a whole plain text straight in windows-1250 bytes; a character that the code page
+// cannot hold makes toBytes throw UnencodableText with its line.
 class DictionaryTextWriter
 {
 public:
     void header(const QString& lessonName);
     void word(const QString& foreign, const QString& czech, const QString& note);
     void blank();
-    const QString& text() const { return m_text; }
+    QString text() const;
     QByteArray toBytes() const;
 
 private:
+    template <class Form> void addLine(const Form& form);
+
+    QByteArray m_bytes;
+    // From the first character the code page cannot hold on, the whole text, so that the
+    // message can name its line.
     QString m_text;
+    bool m_unencodable = false;
 };
 
-// Enciphers the text with the key and writes it atomically.
-void writeDictionaryFile(const QString& path, const QByteArray& plainBytes, const QString& key);
+// Enciphers the plain bytes with the key and writes them atomically. Bytes handed over with
+// std::move are enciphered in place, without a copy.
+void writeDictionaryFile(const QString& path, QByteArray plainBytes, const QString& key);
 
 } // namespace wordlist

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -15,15 +16,22 @@ double leadingNumber(const QString& text)
     const qsizetype n = text.size();
     while (i < n && text[i] == u' ')
         ++i;
+    const auto isDigit = [&](qsizetype at) {
+        return at < n && text[at] >= u'0' && text[at] <= u'9';
+    };
+    // Counts are plain digits: up to 15 of them are read exactly without a copy.
+    std::int64_t whole = 0;
+    qsizetype k = i;
+    for (; isDigit(k) && k - i < 15; ++k)
+        whole = whole * 10 + (text[k].unicode() - u'0');
+    if (k > i && !isDigit(k) && (k == n || text[k] != u'.'))
+        return double(whole);
     std::string ascii;
     if (i < n && (text[i] == u'-' || text[i] == u'+')) {
         if (text[i] == u'-')
             ascii += '-';
         ++i;
     }
-    const auto isDigit = [&](qsizetype at) {
-        return at < n && text[at] >= u'0' && text[at] <= u'9';
-    };
     bool digits = false;
     while (isDigit(i)) {
         ascii += static_cast<char>(text[i++].unicode());

@@ -415,6 +415,11 @@ void TestDictionaryText::writerForms()
         DictionaryTextWriter unencodable;
         unencodable.header(u"A"_s);
         unencodable.word(u"snow"_s, u"sníh"_s + ch, QString());
+        // Lines after it are kept too, and a later bad character does not move the message.
+        unencodable.word(u"ice"_s, u"led"_s, u"雪"_s);
+        unencodable.blank();
+        QCOMPARE(unencodable.text(),
+                 u"-lekce=A\r\nsnow=sníh"_s + ch + u"]#[\r\nice=led]#[雪\r\n\r\n"_s);
         try {
             (void)unencodable.toBytes();
             QFAIL("a character outside windows-1250 must be reported");

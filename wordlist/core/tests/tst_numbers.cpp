@@ -36,6 +36,12 @@ void TestNumbers::leadingNumber_data()
     QTest::newRow("point last") << u"5."_s << 5.0;
     QTest::newRow("sign alone") << u"-x"_s << 0.0;
     QTest::newRow("digits then letters") << u"12abc"_s << 12.0;
+    QTest::newRow("leading zeros") << u"0007"_s << 7.0;
+    QTest::newRow("fifteen digits") << u"123456789012345"_s << 123456789012345.0;
+    QTest::newRow("seventeen digits, nearest double") << u"12345678901234567"_s
+                                                      << 12345678901234567.0;
+    QTest::newRow("sixteen digits and a fraction") << u"1234567890123456.5"_s
+                                                   << 1234567890123456.5;
     QTest::newRow("non-ASCII digits are no number") << u"٣"_s << 0.0;
     QTest::newRow("overflow stays out of range")
         << QString(400, u'9') << std::numeric_limits<double>::max();
