@@ -102,7 +102,7 @@ BENCHMARK(BM_ListLessons)
 // pair leaves neither there, so the two sizes compare like with like.
 void evictProcessorCache()
 {
-    static std::vector<char> junk(256 * 1024 * 1024);
+    static std::vector<char> junk(128 * 1024 * 1024); // well beyond any L3
     for (size_t i = 0; i < junk.size(); i += 64)
         ++junk[i];
     benchmark::DoNotOptimize(junk.data());
@@ -128,6 +128,7 @@ void BM_ListLessonsColdCache(benchmark::State& state)
 BENCHMARK(BM_ListLessonsColdCache)
     ->Arg(100000)
     ->Arg(1000000)
+    ->Iterations(30) // each one first walks through the eviction buffer
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", minimum);
 
