@@ -76,30 +76,10 @@ BENCHMARK(BM_PlainReadAndLineCount)
     ->Unit(benchmark::kMillisecond)
     ->ComputeStatistics("min", minimum);
 
-// What loadLessonList does before it fills the box.
-void BM_ListLessons(benchmark::State& state)
-{
-    const QString path = bench::largeDictionary(int(state.range(0))).path;
-    for (auto _ : state) {
-        const std::optional<wordlist::LessonListing> listing =
-            wordlist::listDictionaryFile(path, wordlist::defaultSuiteKey());
-        if (!listing || !listing->isDictionary || listing->names.size() != state.range(0) / 1000) {
-            state.SkipWithError("wrong listing");
-            break;
-        }
-        benchmark::DoNotOptimize(listing->lines);
-    }
-}
-BENCHMARK(BM_ListLessons)
-    ->Arg(100000)
-    ->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimum);
-
 // A learner lists a dictionary that was last touched long before, so its bytes come from the
 // system's file cache in main memory. Run again and again, the 4.7 MB of the smaller file
-// stay in the processor's cache between runs and the 47 MB of the larger one cannot: this
-// pair leaves neither there, so the two sizes compare like with like.
+// stay in the processor's cache between runs and the 47 MB of the larger one cannot: the
+// "ColdCache" pair leaves neither there, so the two sizes compare like with like.
 void evictProcessorCache()
 {
     static std::vector<char> junk(128 * 1024 * 1024); // well beyond any L3
@@ -109,21 +89,39 @@ void evictProcessorCache()
     benchmark::ClobberMemory();
 }
 
-void BM_ListLessonsColdCache(benchmark::State& state)
+// What loadLessonList does before it fills the box.
+template <bool coldCache> void listLessons(benchmark::State& state)
 {
     const QString path = bench::largeDictionary(int(state.range(0))).path;
     for (auto _ : state) {
-        state.PauseTiming();
-        evictProcessorCache();
-        state.ResumeTiming();
+        if constexpr (coldCache) {
+            state.PauseTiming();
+            evictProcessorCache();
+            state.ResumeTiming();
+        }
         const std::optional<wordlist::LessonListing> listing =
             wordlist::listDictionaryFile(path, wordlist::defaultSuiteKey());
-        if (!listing || listing->names.size() != state.range(0) / 1000) {
+        if (!listing || !listing->isDictionary || listing->names.size() != state.range(0) / 1000) {
             state.SkipWithError("wrong listing");
             break;
         }
         benchmark::DoNotOptimize(listing->lines);
     }
+}
+
+void BM_ListLessons(benchmark::State& state)
+{
+    listLessons<false>(state);
+}
+BENCHMARK(BM_ListLessons)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->ComputeStatistics("min", minimum);
+
+void BM_ListLessonsColdCache(benchmark::State& state)
+{
+    listLessons<true>(state);
 }
 BENCHMARK(BM_ListLessonsColdCache)
     ->Arg(100000)
