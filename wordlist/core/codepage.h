@@ -14,12 +14,12 @@ QString decodeWindows1250(QByteArrayView bytes);
 // cannot hold; *out is then incomplete.
 bool encodeWindows1250(QStringView text, QByteArray* out, qsizetype* badIndex = nullptr);
 
-// Writes the text's bytes at out, which has room for text.size() of them, and returns how many
-// characters went in before the first one windows-1250 cannot hold (text.size() when all did).
-qsizetype toWindows1250(QStringView text, char* out);
-
 // As above, but a character that cannot be held throws UnencodableText with its 1-based
 // line number (lines end at CR or LF).
 QByteArray encodeWindows1250OrThrow(QStringView text);
+
+// Writes the text's bytes at out, which has room for text.size() of them, and returns how many
+// characters went in before the first one windows-1250 cannot hold (text.size() when all did).
+qsizetype toWindows1250(QStringView text, char* out);
 
 } // namespace wordlist
