@@ -18,6 +18,11 @@ Error unreadable(const QString& name)
     return Error(u"Soubor „%1“ nelze přečíst."_s.arg(name));
 }
 
+Error cannotOpen(const QString& name)
+{
+    return Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(name));
+}
+
 Error empty(const QString& name)
 {
     return Error(u"Soubor „%1“ je prázdný."_s.arg(name));
@@ -34,11 +39,10 @@ QByteArray readWholeFile(const QString& path)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || info.isDir())
-        throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(
-            info.fileName().isEmpty() ? path : info.fileName()));
+        throw cannotOpen(info.fileName().isEmpty() ? path : info.fileName());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(u"Soubor „%1“ nelze otevřít pro čtení."_s.arg(info.fileName()));
+        throw cannotOpen(info.fileName());
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw unreadable(info.fileName());
@@ -75,6 +79,19 @@ bool FileInPieces::next(QByteArray& piece, qsizetype size)
     m_offset = m_end;
     m_end += got;
     return got > 0;
+}
+
+std::optional<QByteArray> readFileIfReadable(const QString& path)
+{
+    if (!mayOpen(path, QFileInfo(path)))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 bool fileOpensForReading(const QString& path)

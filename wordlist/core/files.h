@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <optional>
+
 namespace wordlist
 {
 
@@ -34,6 +36,11 @@ private:
 // name with "*" or "?" do not: on Linux "*.qvd; *.zks" is a legal file name, but a pattern
 // never names a dictionary, and a pipe would block the open.
 bool fileOpensForReading(const QString& path);
+
+// The whole file, with one open, when it opens for reading by fileOpensForReading's rule and
+// reads without an error; nullopt otherwise. For files whose absence is no failure, such as
+// the settings files.
+std::optional<QByteArray> readFileIfReadable(const QString& path);
 
 // A lesson's or a word's text made fit to be part of a file name: without "/" (no folder can
 // be named through it), without control characters, and without leading dots (no hidden file,

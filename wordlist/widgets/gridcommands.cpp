@@ -13,8 +13,6 @@ namespace wordlist
 namespace
 {
 
-constexpr int alignLeftCentre = 1;
-
 // The header text without a sort marker in front.
 QString withoutMarker(const QString& header)
 {

@@ -27,6 +27,9 @@
 namespace wordlist
 {
 
+// The CellAlignment value for text at the left, centred in height.
+inline constexpr int alignLeftCentre = 1;
+
 // A cell's own colours and font; a cell without them shows the grid's defaults. Its alignment
 // is kept with the cell itself (CellAlignment): a grid of 100,000 rows aligns every cell.
 struct CellFormat {
