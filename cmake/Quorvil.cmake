@@ -4,7 +4,6 @@
 function(quorvil_add_tests lib testing)
   file(GLOB test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/tst_*.cpp)
   file(GLOB test_support CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/support/*.cpp)
-  file(GLOB test_fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/fixtures)
   foreach(src ${test_sources})
     get_filename_component(name ${src} NAME_WE)
     set(target ${lib}_${name})

@@ -316,16 +316,6 @@ QString wordText(QStringView foreign, QStringView czech, QStringView note)
     return text;
 }
 
-QString headerLine(const QString& lessonName)
-{
-    return headerText(lessonName) + crlf;
-}
-
-QString wordLine(const QString& foreign, const QString& czech, const QString& note)
-{
-    return wordText(foreign, czech, note) + crlf;
-}
-
 // `form` hands its pieces, texts and tokens, to the function it is given; the line end follows.
 template <class Form> void DictionaryTextWriter::addLine(const Form& form)
 {

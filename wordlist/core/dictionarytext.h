@@ -127,11 +127,9 @@ inline constexpr QLatin1StringView lessonWordToken = lessonHeaderToken.sliced(1,
 inline constexpr QLatin1StringView noteToken{"]#["};
 bool holdsLessonHeaderToken(QByteArrayView plainBytes);
 
-// Writers' line forms without their line end, and with CR LF.
+// Writers' line forms without their line end.
 QString headerText(QStringView lessonName);
 QString wordText(QStringView foreign, QStringView czech, QStringView note);
-QString headerLine(const QString& lessonName);
-QString wordLine(const QString& foreign, const QString& czech, const QString& note);
 
 // Builds a whole plain text straight in windows-1250 bytes; a character that the code page
 // cannot hold makes toBytes throw UnencodableText with its line.

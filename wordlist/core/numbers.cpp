@@ -1,5 +1,7 @@
 #include "numbers.h"
 
+#include "textlines.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -85,13 +87,7 @@ WholeNumber wholeNumber(QStringView text)
 
 LocaleNumber localeNumber(const QString& text, const QLocale& locale)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    const QStringView number = QStringView(text).sliced(first, last - first);
+    const QStringView number = trimBlanksView(QStringView(text));
     // Other white space is no blank; QLocale would skip it.
     for (const QChar c : number)
         if (c.isSpace())

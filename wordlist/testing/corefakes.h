@@ -21,7 +21,6 @@ public:
     }
     QDateTime now() const override { return m_time; }
     void set(const QDateTime& time) { m_time = time; }
-    void advanceMSecs(qint64 ms) { m_time = m_time.addMSecs(ms); }
 
 private:
     QDateTime m_time;

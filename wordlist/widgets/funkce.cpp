@@ -1,5 +1,6 @@
 #include "funkce.h"
 
+#include "controls.h"
 #include "dictionarytext.h"
 #include "filedialog.h"
 #include "files.h"
@@ -57,19 +58,12 @@ LessonListOutcome loadLessonList(FileDialog& dlg, QComboBox& combo, QWidget& frm
         // lesson checks.
         const QSignalBlocker blocker(combo);
         const QString remembered = combo.currentText();
-        combo.clear();
-        combo.clearEditText();
         const QStringList& names = listing->names;
-        int keep = -1;
-        for (int i = 0; i < names.size(); ++i) {
-            // At the index of the names added so far: file order even if the box sorts.
-            combo.insertItem(i, names.at(i));
-            if (keep < 0 && !remembered.isEmpty() && names.at(i) == remembered)
-                keep = i;
-        }
-        if (keep < 0 && combo.count() > 0)
+        fillComboBox(combo, names);
+        qsizetype keep = remembered.isEmpty() ? -1 : names.indexOf(remembered);
+        if (keep < 0 && !names.isEmpty())
             keep = 0;
-        combo.setCurrentIndex(keep);
+        combo.setCurrentIndex(int(keep));
     }
 
     if (auto* zeved = frm.findChild<QLabel*>(u"zeved"_s)) {
@@ -77,9 +71,7 @@ LessonListOutcome loadLessonList(FileDialog& dlg, QComboBox& combo, QWidget& frm
         zeved->setText(trimBlanks(dlg.FileTitle()));
     }
 
-    frm.show();
-    frm.raise();
-    frm.activateWindow();
+    showModeless(frm);
     return LessonListOutcome::Shown;
 }
 

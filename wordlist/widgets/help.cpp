@@ -1,5 +1,7 @@
 #include "help.h"
 
+#include "controls.h"
+
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -63,9 +65,7 @@ help::help(QWidget* parent) : QWidget(parent, Qt::Window)
 void help::openHelpPage(const QString& programFolder)
 {
     navigate(programFolder + u"/nápověda/quorvil.htm"_s);
-    show();
-    raise();
-    activateWindow();
+    showModeless(*this);
 }
 
 void help::navigate(const QString& path)

@@ -24,7 +24,7 @@ ProgramBase::ProgramBase(QString programTitle)
 ProgramBase::ProgramBase(QString programTitle, MessageBoxes& boxes, FileBoxRunner& fileBoxes,
                          ProcessLauncher& launcher)
     : m_programTitle(std::move(programTitle)), m_boxes(&boxes), m_fileBoxes(&fileBoxes),
-      m_launcher(&launcher), m_programFolder(resolveProgramFolder())
+      m_launcher(&launcher)
 {
     resolveAtStart();
 }
@@ -42,10 +42,10 @@ void ProgramBase::resolveAtStart()
 
 void ProgramBase::setBoxParent(QWidget* parent)
 {
-    if (auto* boxes = dynamic_cast<QtMessageBoxes*>(m_ownBoxes.get()))
-        boxes->setParent(parent);
-    if (auto* runner = dynamic_cast<QtFileBoxRunner*>(m_ownFileBoxes.get()))
-        runner->setParent(parent);
+    if (m_ownBoxes)
+        m_ownBoxes->setParent(parent);
+    if (m_ownFileBoxes)
+        m_ownFileBoxes->setParent(parent);
 }
 
 QString ProgramBase::programPath(const QString& relative) const

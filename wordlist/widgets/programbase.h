@@ -15,6 +15,8 @@ namespace wordlist
 class FileBoxRunner;
 class MessageBoxes;
 class ProcessLauncher;
+class QtFileBoxRunner;
+class QtMessageBoxes;
 
 class ProgramBase
 {
@@ -57,8 +59,9 @@ private:
     void resolveAtStart();
 
     QString m_programTitle;
-    std::unique_ptr<MessageBoxes> m_ownBoxes;
-    std::unique_ptr<FileBoxRunner> m_ownFileBoxes;
+    // The real boxes, when the program made its own.
+    std::unique_ptr<QtMessageBoxes> m_ownBoxes;
+    std::unique_ptr<QtFileBoxRunner> m_ownFileBoxes;
     std::unique_ptr<ProcessLauncher> m_ownLauncher;
     MessageBoxes* m_boxes;
     FileBoxRunner* m_fileBoxes;
