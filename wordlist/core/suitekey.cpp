@@ -1,6 +1,5 @@
 #include "suitekey.h"
 
-
 #include <QFile>
 #include <QFileInfo>
 

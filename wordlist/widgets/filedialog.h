@@ -40,7 +40,6 @@ private:
     QWidget* m_parent;
 };
 
-
 class FileDialog
 {
 public:

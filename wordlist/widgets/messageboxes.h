@@ -59,5 +59,4 @@ private:
     QWidget* m_parent;
 };
 
-
 } // namespace wordlist

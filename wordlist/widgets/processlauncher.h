@@ -22,5 +22,4 @@ public:
     bool startDetached(const QString& program, const QStringList& arguments) override;
 };
 
-
 } // namespace wordlist

@@ -1,26 +1,20 @@
-// The word-list library every program of the suite links: the suite cipher and key, the
-// windows-1250 code page, the plain dictionary text with its readers and writers, the
-// opening routines, the help window, and the platform layers the windows stand on (grid,
-// file dialog, message boxes, controls and twips, progress bar, text box, guarded timer,
-// program folder, numbers, atomic writes).
+// The word-list library's widget layer, on top of wordlist/core: the grid with its sorting and
+// go-to commands, the file dialog, message boxes, the help window, the lesson-list filler and
+// the file checks that show boxes (funkce), the process launcher, the program base every
+// program stands on, the controls module (twips, fixed windows, combo boxes), the progress
+// bar, the text box and Qt's own Czech translations.
 #pragma once
 
-#include "atomicwriter.h"
-#include "codepage.h"
 #include "controls.h"
-#include "dictionarytext.h"
-#include "error.h"
 #include "filedialog.h"
 #include "funkce.h"
 #include "grid.h"
+#include "gridcommands.h"
 #include "gridmodel.h"
-#include "guardedtimer.h"
-#include "kxor.h"
+#include "help.h"
 #include "messageboxes.h"
-#include "numbers.h"
-#include "programfolder.h"
+#include "processlauncher.h"
+#include "programbase.h"
 #include "progressbar.h"
 #include "qttranslations.h"
-#include "suitekey.h"
 #include "textbox.h"
-#include "textlines.h"

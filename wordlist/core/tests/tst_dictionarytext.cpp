@@ -7,7 +7,6 @@
 #include "textlines.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -455,9 +454,7 @@ void TestDictionaryText::readingFiles()
     writer.header(u"Zvířata"_s);
     writer.word(u"horse"_s, u"kůň"_s, QString());
     writeDictionaryFile(dictionary, writer.toBytes(), defaultSuiteKey());
-    QFile empty(dir.filePath(u"empty.qvd"_s));
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
+    QVERIFY(test::writeBytes(dir.filePath(u"empty.qvd"_s), {}));
     QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
     const QStringList before = test::folderListing(dir.path());
     const QString path = name.isEmpty() ? QString() : dir.filePath(name);

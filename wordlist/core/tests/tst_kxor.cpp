@@ -2,9 +2,9 @@
 #include "error.h"
 #include "kxor.h"
 #include "suitekey.h"
+#include "testdictionary.h"
 
 #include <QDir>
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,21 +14,6 @@ using wordlist::KXOR;
 
 namespace
 {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // The byte-by-byte rule, as the reference the fast cipher must match.
 QByteArray naiveXor(QByteArray bytes, const QByteArray& key)
@@ -186,27 +171,27 @@ void TestKxor::fileRoundTrips()
     QByteArray content(5000, Qt::Uninitialized);
     for (int i = 0; i < content.size(); ++i)
         content[i] = char(i * 7);
-    writeAll(plain, content);
+    QVERIFY(wordlist::test::writeBytes(plain, content));
 
     KXOR cipher;
     const QString key = wordlist::defaultSuiteKey();
     cipher.EncryptFile(plain, enc, key);
-    QCOMPARE(readAll(enc), naiveXor(content, key.toLatin1()));
+    QCOMPARE(wordlist::test::readBytes(enc), naiveXor(content, key.toLatin1()));
     cipher.DecryptFile(enc, back, key);
-    QCOMPARE(readAll(back), content);
+    QCOMPARE(wordlist::test::readBytes(back), content);
 
     // In place, twice: the first file again.
     cipher.EncryptFile(back, back, key);
-    QCOMPARE(readAll(back), readAll(enc));
+    QCOMPARE(wordlist::test::readBytes(back), wordlist::test::readBytes(enc));
     cipher.EncryptFile(back, back, key);
-    QCOMPARE(readAll(back), content);
+    QCOMPARE(wordlist::test::readBytes(back), content);
 
     // A shorter source over a longer destination leaves no old tail.
     const QString shortSource = dir.filePath(u"short.txt"_s);
-    writeAll(shortSource, QByteArray(100, 'x'));
-    writeAll(enc, QByteArray(500, 'y'));
+    QVERIFY(wordlist::test::writeBytes(shortSource, QByteArray(100, 'x')));
+    QVERIFY(wordlist::test::writeBytes(enc, QByteArray(500, 'y')));
     cipher.EncryptFile(shortSource, enc, key);
-    QCOMPARE(readAll(enc).size(), 100);
+    QCOMPARE(wordlist::test::readBytes(enc).size(), 100);
 
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
@@ -216,11 +201,11 @@ void TestKxor::fileFailuresWriteNothing()
     QTemporaryDir dir;
     const QString dest = dir.filePath(u"dest.qvd"_s);
     const QByteArray old("old content that must survive");
-    writeAll(dest, old);
+    QVERIFY(wordlist::test::writeBytes(dest, old));
     const QString empty = dir.filePath(u"empty.qvd"_s);
-    writeAll(empty, {});
+    QVERIFY(wordlist::test::writeBytes(empty, {}));
     const QString source = dir.filePath(u"source.txt"_s);
-    writeAll(source, "-lekce=A\r\n");
+    QVERIFY(wordlist::test::writeBytes(source, "-lekce=A\r\n"));
     const QString key = wordlist::defaultSuiteKey();
 
     KXOR cipher;
@@ -238,7 +223,7 @@ void TestKxor::fileFailuresWriteNothing()
     QVERIFY_THROWS_EXCEPTION(wordlist::Error, cipher.EncryptFile(source, dest, key));
     wordlist::AtomicWriter::setFault(wordlist::WriteFault::None);
 
-    QCOMPARE(readAll(dest), old);
+    QCOMPARE(wordlist::test::readBytes(dest), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({u"dest.qvd"_s, u"empty.qvd"_s, u"source.txt"_s}));
 

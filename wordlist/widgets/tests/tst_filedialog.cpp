@@ -1,5 +1,5 @@
-#include "fakes.h"
 #include "error.h"
+#include "fakes.h"
 #include "filedialog.h"
 #include "modal.h"
 #include "testdictionary.h"

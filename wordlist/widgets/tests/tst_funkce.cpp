@@ -194,9 +194,7 @@ private Q_SLOTS:
         QVERIFY(w.frm.isVisible());
         QVERIFY(m_boxes.shown.empty());
         QCOMPARE(test::folderListing(m_dir->path()), before);
-        QFile stale(file + u".qvr"_s);
-        QVERIFY(stale.open(QIODevice::ReadOnly));
-        QCOMPARE(stale.readAll(), QByteArray("-lekce=Stará kopie\r\n"));
+        QCOMPARE(test::readBytes(file + u".qvr"_s), QByteArray("-lekce=Stará kopie\r\n"));
     }
 
     void keepsChoiceWhenListed_data()
