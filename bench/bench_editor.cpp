@@ -6,6 +6,7 @@
 // atomic write; a quick-search keystroke in the window and a find's scan of the word columns,
 // both on the worst case: nothing matches, so the keystroke scans the column twice (its text,
 // then the remembered one) and the find scans every word cell.
+#include "benchbaseline.h"
 #include "dictionaryload.h"
 #include "dictionarysave.h"
 #include "editor.h"
@@ -21,7 +22,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -131,16 +131,7 @@ BENCHMARK(BM_MemoryOfAnOpen100k)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_ReadAndSaveBaseline(benchmark::State& state)
 {
-    const Dictionary& file = dictionary();
-    for (auto _ : state) {
-        QFile in(file.path);
-        if (!in.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        QSaveFile out(file.target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-            state.SkipWithError("cannot save");
-    }
+    bench::readAndSave(state, dictionary().path, dictionary().target);
 }
 BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond);
 

@@ -1,12 +1,12 @@
 // Converting a 100,000-line CSV word list into a dictionary file (read, decode, convert,
 // encipher, atomic write, the lines handed to the window's list), against a baseline that
 // reads the same file and saves its bytes with the same synced atomic write.
+#include "benchbaseline.h"
 #include "conversion.h"
 #include "convertedlines.h"
 #include "suitekey.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -41,11 +41,6 @@ struct CsvList {
     }
 };
 
-double minimum(const std::vector<double>& values)
-{
-    return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
-}
-
 CsvList& csvList()
 {
     static CsvList list;
@@ -54,18 +49,9 @@ CsvList& csvList()
 
 void BM_ReadAndSaveBaseline(benchmark::State& state)
 {
-    const CsvList& list = csvList();
-    for (auto _ : state) {
-        QFile in(list.source);
-        if (!in.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot open");
-        const QByteArray bytes = in.readAll();
-        QSaveFile out(list.target);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-            state.SkipWithError("cannot save");
-    }
+    bench::readAndSave(state, csvList().source, csvList().target);
 }
-BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_ReadAndSaveBaseline)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::minimum);
 
 // As the window converts: the converted lines are handed to its hidden list.
 void BM_ImportCsv100k(benchmark::State& state)
@@ -81,7 +67,7 @@ void BM_ImportCsv100k(benchmark::State& state)
     if (list1.rowCount() != 100000)
         state.SkipWithError("wrong line count");
 }
-BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::minimum);
 
 } // namespace
 

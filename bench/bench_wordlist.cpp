@@ -2,6 +2,7 @@
 // API, and its lesson listing, against a plain read and line count of the same file; the
 // listing of a ten times larger dictionary against the listing of the smaller one. Compare
 // the "_min" rows of a run with --benchmark_repetitions=10.
+#include "benchbaseline.h"
 #include "benchdictionary.h"
 #include "dictionarytext.h"
 #include "kxor.h"
@@ -24,11 +25,6 @@ namespace
 
 constexpr qsizetype eightMiB = 8 * 1024 * 1024;
 
-double minimum(const std::vector<double>& values)
-{
-    return *std::min_element(values.begin(), values.end());
-}
-
 void BM_Memcpy8MiB(benchmark::State& state)
 {
     QByteArray source(eightMiB, 'a');
@@ -40,7 +36,7 @@ void BM_Memcpy8MiB(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * eightMiB);
 }
-BENCHMARK(BM_Memcpy8MiB)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_Memcpy8MiB)->ComputeStatistics("min", bench::minimum);
 
 void BM_Kxor8MiB(benchmark::State& state)
 {
@@ -54,7 +50,7 @@ void BM_Kxor8MiB(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * eightMiB);
 }
-BENCHMARK(BM_Kxor8MiB)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_Kxor8MiB)->ComputeStatistics("min", bench::minimum);
 
 void BM_PlainReadAndLineCount(benchmark::State& state)
 {
@@ -74,7 +70,7 @@ BENCHMARK(BM_PlainReadAndLineCount)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimum);
+    ->ComputeStatistics("min", bench::minimum);
 
 // A learner lists a dictionary that was last touched long before, so its bytes come from the
 // system's file cache in main memory. Run again and again, the 4.7 MB of the smaller file
@@ -117,7 +113,7 @@ BENCHMARK(BM_ListLessons)
     ->Arg(100000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimum);
+    ->ComputeStatistics("min", bench::minimum);
 
 void BM_ListLessonsColdCache(benchmark::State& state)
 {
@@ -128,7 +124,7 @@ BENCHMARK(BM_ListLessonsColdCache)
     ->Arg(1000000)
     ->Iterations(30) // each one first walks through the eviction buffer
     ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", minimum);
+    ->ComputeStatistics("min", bench::minimum);
 
 void BM_ReadDictionary100k(benchmark::State& state)
 {
@@ -141,7 +137,7 @@ void BM_ReadDictionary100k(benchmark::State& state)
         benchmark::DoNotOptimize(read.characters);
     }
 }
-BENCHMARK(BM_ReadDictionary100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", minimum);
+BENCHMARK(BM_ReadDictionary100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::minimum);
 
 } // namespace
 

@@ -275,7 +275,8 @@ void TestRoad::practise()
     QVERIFY(!missed.isEmpty());
     QCOMPARE(plainOf(dictionary()), m_plainAfterEditing);
     // The practice saves the trainer's settings as it starts, where the trainer writes them.
-    m_trainerSettingsWritten = QFile::exists(t->folder() + u"/quorvil.ini"_s);
+    QVERIFY(QFile::exists(t->folder() + u"/quorvil.ini"_s));
+    m_trainerSettingsWritten = true;
     checkProgramFolder({dictionaryName});
     checkLearnersFolder({csvName});
     m_ready = true;
@@ -284,12 +285,9 @@ void TestRoad::practise()
 void TestRoad::practiseTheSavedProblemWords()
 {
     QVERIFY(stepReady());
-    // Whatever this step finds, the steps after it start from the results window.
-    m_ready = true;
     trainer::vysl& results = t->owner->vysl();
     QVERIFY(results.isVisible());
-    if (!results.Command1->isEnabled())
-        QSKIP("The results window cannot save the problem words yet: its Command1 is disabled.");
+    QVERIFY(results.Command1->isEnabled());
 
     const QString savedTest = t->folder() + u"/slovníky/pamatky k opakování.zks"_s;
     t->fileBoxes.queueChoice(savedTest);
@@ -317,6 +315,7 @@ void TestRoad::practiseTheSavedProblemWords()
     QCOMPARE(results.labProcenta->text(), u"100 %"_s);
     checkProgramFolder({dictionaryName, u"slovníky/pamatky k opakování.zks"_s});
     checkLearnersFolder({csvName});
+    m_ready = true;
 }
 
 void TestRoad::printTheCribSheet()
@@ -373,10 +372,7 @@ void TestRoad::printTheCribSheet()
         QVERIFY2(page.contains(text), qPrintable(text));
     QVERIFY(!page.contains(u"kůň"_s));
     QCOMPARE(plainOf(dictionary()), m_plainAfterEditing);
-    QStringList added{dictionaryName, u"didiv.ini"_s};
-    if (QFile::exists(t->folder() + u"/slovníky/pamatky k opakování.zks"_s))
-        added << u"slovníky/pamatky k opakování.zks"_s;
-    checkProgramFolder(added);
+    checkProgramFolder({dictionaryName, u"didiv.ini"_s, u"slovníky/pamatky k opakování.zks"_s});
     checkLearnersFolder({csvName, pdfName});
     m_ready = true;
 }
@@ -389,16 +385,9 @@ void TestRoad::stopAndStartAgain()
     QCOMPARE(t->endCalls, 1);
     QCOMPARE(t->boxes.texts(), QStringList());
     t->owner.reset();
-    if (!QFile::exists(t->folder() + u"/quorvil.ini"_s)) {
-        QCOMPARE(t->files(), before);
-        QSKIP("The trainer writes no settings file yet: closing its main menu left no "
-              "quorvil.ini to start again from.");
-    }
-    QStringList expected = before;
-    if (!m_trainerSettingsWritten)
-        expected << u"quorvil.ini"_s;
-    expected.sort();
-    QCOMPARE(t->files(), expected);
+    // Closing the menu writes quorvil.ini again, where the practice first wrote it.
+    QCOMPARE(t->files(), before);
+    QVERIFY(QFile::exists(t->folder() + u"/quorvil.ini"_s));
 
     // The next start finds the dictionary, the lesson and the mode the learner left.
     wordlist::FakeMessageBoxes boxes;
@@ -415,7 +404,7 @@ void TestRoad::stopAndStartAgain()
     trainer::nastav& settings = again.nastav();
     QCOMPARE(settings.vyber->currentText(), lesson);
     QCOMPARE(settings.forma->currentText(), mode);
-    QCOMPARE(t->files(), expected);
+    QCOMPARE(t->files(), before);
 }
 
 QTEST_MAIN(TestRoad)
