@@ -32,10 +32,10 @@ crib::nahled& Didiv::nahled()
     if (!m_nahled) {
         m_nahled = std::make_unique<crib::nahled>(*this);
         setBoxParent(m_nahled.get());
-        if (auto* dialog = dynamic_cast<QtPrintDialogRunner*>(m_ownPrintDialog.get()))
-            dialog->setParent(m_nahled.get());
-        if (auto* preview = dynamic_cast<QtPreviewWindow*>(m_ownPreviewWindow.get()))
-            preview->setParent(m_nahled.get());
+        if (m_ownPrintDialog)
+            m_ownPrintDialog->setParent(m_nahled.get());
+        if (m_ownPreviewWindow)
+            m_ownPreviewWindow->setParent(m_nahled.get());
         m_nahled->Form_Load(m_commandTail);
     }
     return *m_nahled;

@@ -16,6 +16,8 @@ namespace crib
 class nahled;
 class PreviewWindow;
 class PrintDialogRunner;
+class QtPreviewWindow;
+class QtPrintDialogRunner;
 
 inline const QString programTitle = QStringLiteral("Didiv");
 
@@ -34,14 +36,14 @@ public:
     // The window, created on first use, runs its start-up with the command tail.
     crib::nahled& nahled();
 
-    const QString& commandTail() const { return m_commandTail; }
     PrintDialogRunner& printDialog() { return *m_printDialog; }
     PreviewWindow& previewWindow() { return *m_previewWindow; }
 
 private:
     QString m_commandTail;
-    std::unique_ptr<PrintDialogRunner> m_ownPrintDialog;
-    std::unique_ptr<PreviewWindow> m_ownPreviewWindow;
+    // Null when a test gives the seams.
+    std::unique_ptr<QtPrintDialogRunner> m_ownPrintDialog;
+    std::unique_ptr<QtPreviewWindow> m_ownPreviewWindow;
     PrintDialogRunner* m_printDialog;
     PreviewWindow* m_previewWindow;
     std::unique_ptr<crib::nahled> m_nahled;

@@ -2,8 +2,6 @@
 
 #include "settingstext.h"
 
-using namespace Qt::StringLiterals;
-
 namespace crib
 {
 

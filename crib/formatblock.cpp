@@ -81,11 +81,6 @@ void FormatBlock::setIndentLeft(double indent)
     changed();
 }
 
-double FormatBlock::IndentRight() const
-{
-    return fromTwips(m_indentRight);
-}
-
 void FormatBlock::setIndentRight(double indent)
 {
     require(indent >= 0, "IndentRight");

@@ -69,7 +69,6 @@ public:
     // From the left margin.
     double IndentLeft() const;
     void setIndentLeft(double indent);
-    double IndentRight() const;
     void setIndentRight(double indent);
     // Set: the width asked for, 0 for the rest of the line. Read: the width the block takes,
     // which never reaches past the right margin.

@@ -1,3 +1,4 @@
+#include "controls.h"
 #include "didiv.h"
 #include "nahled.h"
 #include "qttranslations.h"
@@ -16,9 +17,6 @@ int main(int argc, char* argv[])
     // The trainer passes the dictionary's path as the whole command tail.
     crib::Didiv didiv(QApplication::arguments());
     didiv.reportSuiteKeyProblem();
-    crib::nahled& window = didiv.nahled();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    wordlist::showModeless(didiv.nahled());
     return QApplication::exec();
 }

@@ -19,7 +19,6 @@
 #include <QCloseEvent>
 #include <QCollator>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
@@ -156,10 +155,7 @@ nahled::nahled(Didiv& owner)
 {
     setObjectName(u"nahled"_s);
     setWindowTitle(windowCaption);
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    setFixedSize(wordlist::twipsToPixels(clientWidth), wordlist::twipsToPixels(clientHeight));
+    wordlist::setFixedWindow(*this, clientWidth, clientHeight);
     setSizeGripEnabled(false);
     const QPixmap picture(u":/art/crib.png"_s);
     if (!picture.isNull())
@@ -193,9 +189,7 @@ nahled::nahled(Didiv& owner)
     // The marker: a blue arrow down to the grid where the printable width ends.
     Label3 = makeControl<QLabel>(this, label3Row);
     Label3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QPalette blue = Label3->palette();
-    blue.setColor(QPalette::WindowText, markerBlue);
-    Label3->setPalette(blue);
+    wordlist::setTextColour(*Label3, markerBlue);
     Line1 = new LineShape(pageEndX, 1095, pageEndX, gridTop, markerBlue, this);
     Line1->setObjectName(u"Line1"_s);
     Line2 = new LineShape(pageEndX - 90, gridTop - 105, pageEndX, gridTop, markerBlue, this);
@@ -240,10 +234,9 @@ QString nahled::settingsPath() const
     return m_owner.programPath(didivSettingsFileName);
 }
 
-void nahled::report(const wordlist::Error& error)
+void nahled::report(const QString& message)
 {
-    m_owner.boxes().show(error.description(), wordlist::BoxIcon::Critical,
-                         wordlist::BoxButtons::Ok);
+    m_owner.boxes().show(message, wordlist::BoxIcon::Critical, wordlist::BoxButtons::Ok);
 }
 
 void nahled::Form_Load(const QString& commandTail)
@@ -269,7 +262,7 @@ void nahled::Form_Load(const QString& commandTail)
                 wordlist::loadLessonList(otevritdialog, *vyber, *this, true, m_owner.boxes(),
                                          m_owner.suiteKey()) == wordlist::LessonListOutcome::Shown;
         } catch (const wordlist::Error& error) {
-            report(error);
+            report(error.description());
         }
         if (opened) {
             chooseFirstItem(*vyber);
@@ -279,7 +272,7 @@ void nahled::Form_Load(const QString& commandTail)
             } catch (const wordlist::Error& error) {
                 // The refresh below loads the lesson again and reports the failure then.
                 if (vyber->currentText().isEmpty())
-                    report(error);
+                    report(error.description());
             }
         } else {
             otevritdialog = before;
@@ -303,7 +296,7 @@ void nahled::Command3_Click()
                                            m_owner.suiteKey());
     } catch (const wordlist::Error& error) {
         otevritdialog = before;
-        report(error);
+        report(error.description());
         return;
     }
     if (outcome != wordlist::LessonListOutcome::Shown) {
@@ -333,7 +326,7 @@ void nahled::nahled_Click()
             loadLesson(vyber->currentText(), otevritdialog, *tabultisk->model(), size.whole,
                        pismo->currentText());
         } catch (const wordlist::Error& error) {
-            report(error);
+            report(error.description());
         }
     }
     if (pismo->currentText().isEmpty())
@@ -403,13 +396,10 @@ void nahled::uloznastaveni()
 
 void nahled::nactinastaveni()
 {
-    const QString path = settingsPath();
-    if (!wordlist::fileexist(path, 0, m_owner.boxes()))
+    const std::optional<QByteArray> text = wordlist::readFileIfReadable(settingsPath());
+    if (!text)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const DidivSettingsRead read = parseDidivSettings(file.readAll());
+    const DidivSettingsRead read = parseDidivSettings(*text);
     if (read.pis)
         setBoxText(*pismo, *read.pis);
     if (read.velp)
@@ -426,7 +416,7 @@ void nahled::Command1_Click()
     try {
         uloznastaveni();
     } catch (const wordlist::Error& error) {
-        report(error);
+        report(error.description());
     }
     m_owner.endProgram();
 }
@@ -458,7 +448,7 @@ bool nahled::buildPrintDocument()
     tabultisk->setTopRow(topRow);
     tabultisk->setLeftCol(leftCol);
     if (!build.problem.isEmpty()) {
-        m_owner.boxes().show(build.problem, wordlist::BoxIcon::Critical, wordlist::BoxButtons::Ok);
+        report(build.problem);
         return false;
     }
     printer.setLanguage(llCzech);
@@ -473,7 +463,7 @@ void nahled::Command4_Click()
     try {
         printer.PrintDoc(PrintDocArgs{});
     } catch (const wordlist::Error& error) {
-        report(error);
+        report(error.description());
     }
 }
 
@@ -487,7 +477,7 @@ void nahled::Command2_Click()
     try {
         printer.Preview(PreviewArgs{});
     } catch (const wordlist::Error& error) {
-        report(error);
+        report(error.description());
     }
 }
 

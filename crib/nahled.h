@@ -18,7 +18,6 @@ class QPushButton;
 
 namespace wordlist
 {
-class Error;
 class Grid;
 class GridModel;
 } // namespace wordlist
@@ -114,7 +113,7 @@ private:
     // The size box's size when it is usable; otherwise the box shows the last usable one
     // again and that one is given.
     FontSize fontSizeInForce();
-    void report(const wordlist::Error& error);
+    void report(const QString& message);
 
     Didiv& m_owner;
     QString m_usableSize = QStringLiteral("9");

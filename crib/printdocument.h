@@ -30,7 +30,6 @@ public:
     FormatBlock* RecentFormat() { return m_blocks.empty() ? nullptr : &m_blocks.back(); }
     int count() const { return static_cast<int>(m_blocks.size()); }
     FormatBlock& at(int index) { return m_blocks.at(static_cast<size_t>(index)); }
-    const std::deque<FormatBlock>& blocks() const { return m_blocks; }
 
 private:
     friend class PrintDocument;

@@ -11,13 +11,6 @@ using namespace crib;
 namespace
 {
 
-QByteArray windows1250(const QString& text)
-{
-    QByteArray bytes;
-    wordlist::encodeWindows1250(text, &bytes);
-    return bytes;
-}
-
 QString rowsText(const QList<QStringList>& rows)
 {
     QStringList lines;
@@ -72,7 +65,8 @@ private Q_SLOTS:
         QFETCH(QString, lesson);
         QFETCH(QString, rows);
         QFETCH(QString, problem);
-        const LessonRows read = readLessonRows(windows1250(text), lesson, u"a.qvd"_s);
+        const LessonRows read =
+            readLessonRows(wordlist::encodeWindows1250OrThrow(text), lesson, u"a.qvd"_s);
         QCOMPARE(rowsText(read.rows), rows);
         QCOMPARE(read.problem, problem);
     }
@@ -146,7 +140,8 @@ private Q_SLOTS:
             << QByteArray("pis=Arial\nvelp=12\n") << u"Arial\nvelp=12\n"_s << u"-"_s << u"-"_s;
         QTest::newRow("UTF-8") << u"pis=Žluťák\r\n"_s.toUtf8() << u"Žluťák"_s << u"-"_s << u"-"_s;
         QTest::newRow("not UTF-8: windows-1250")
-            << windows1250(u"pis=Žluťák\r\n"_s) << u"Žluťák"_s << u"-"_s << u"-"_s;
+            << wordlist::encodeWindows1250OrThrow(u"pis=Žluťák\r\n"_s) << u"Žluťák"_s << u"-"_s
+            << u"-"_s;
         QTest::newRow("empty file") << QByteArray() << u"-"_s << u"-"_s << u"-"_s;
     }
     void settingsRead()
