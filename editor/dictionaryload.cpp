@@ -7,29 +7,24 @@ using namespace Qt::StringLiterals;
 namespace editor
 {
 
-namespace
-{
-
-qint64 lineCountOf(QByteArrayView plainText)
-{
-    qint64 count = 0;
-    wordlist::RawLineSplitter lines(plainText);
-    for (wordlist::RawLine line; lines.next(line);)
-        ++count;
-    return count;
-}
-
-} // namespace
-
 LoadedDictionary readEditorRows(QByteArrayView plainText, const LoadProgress& progress)
 {
     LoadedDictionary loaded;
-    if (!wordlist::holdsLessonHeaderToken(plainText)) {
+    // The line count is needed only for the progress; then one pass gives it with the check.
+    bool isDictionary = false;
+    qint64 lineCount = 0;
+    if (progress) {
+        const wordlist::LessonListing listing = wordlist::listLessons(plainText);
+        isDictionary = listing.isDictionary;
+        lineCount = listing.lines;
+    } else {
+        isDictionary = wordlist::holdsLessonHeaderToken(plainText);
+    }
+    if (!isDictionary) {
         loaded.outcome = LoadedDictionary::Outcome::NotDictionary;
         return loaded;
     }
 
-    const qint64 lineCount = progress ? lineCountOf(plainText) : 0;
     if (progress)
         progress(0, lineCount);
     wordlist::ReaderState reader(wordlist::CommentRule::FirstChar);

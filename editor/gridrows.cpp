@@ -39,7 +39,7 @@ void fillGrid(wordlist::GridModel& grid, const std::vector<wordlist::WordEntry>&
     grid.setColSel(grid.Cols() - 1);
     const int fillStyle = grid.FillStyle();
     grid.setFillStyle(1);
-    grid.setCellAlignment(1);
+    grid.setCellAlignment(wordlist::alignLeftCentre);
     grid.setFillStyle(fillStyle);
     grid.setRow(1);
 }

@@ -36,15 +36,6 @@ private:
     std::u32string m_folded; // code points, each case-folded
 };
 
-inline bool containsText(QStringView cell, QStringView text)
-{
-    return FoldedText(text).isIn(cell);
-}
-inline bool beginsWithText(QStringView cell, QStringView text)
-{
-    return FoldedText(text).beginsIn(cell);
-}
-
 struct FoundCell {
     int row = 0; // 0: nothing found
     int col = 0;

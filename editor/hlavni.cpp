@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 using namespace Qt::StringLiterals;
 
@@ -50,7 +51,6 @@ constexpr int statusBarHeightTwips = 330;
 // A fixed single border on each side, which the lesson column's width leaves room for.
 constexpr int borderTwips = 60;
 constexpr int lessonColumn = 3;
-constexpr int alignLeftCentre = 1;
 
 const QString titleSuffix = u" - Quorvil Vidadid"_s;
 
@@ -61,9 +61,6 @@ hlavni::hlavni(Editor& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     setObjectName(u"hlavni"_s);
     setWindowTitle(u"Vidadid - Quorvil"_s);
     setWindowIcon(QIcon(u":/art/menu2.png"_s));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
 
     auto* central = wordlist::makeNamed<QWidget>(this, u"central"_s);
     auto* layout = new QHBoxLayout(central);
@@ -112,9 +109,10 @@ hlavni::hlavni(Editor& owner) : otevritdialog(owner.fileBoxes()), m_owner(owner)
     connect(Text1, &wordlist::TextBox::Click, this, &hlavni::Text1_Click);
     connect(otevrit, &QPushButton::clicked, this, &hlavni::otevrit_Click);
 
+    // The menu bar stands above the client area; its height in twips adds whole pixels.
     const int menuHeight = menuBar()->sizeHint().height();
-    setFixedSize(wordlist::twipsToPixels(clientWidthTwips),
-                 menuHeight + wordlist::twipsToPixels(clientHeightTwips));
+    wordlist::setFixedWindow(*this, clientWidthTwips,
+                             wordlist::pixelsToTwips(menuHeight) + clientHeightTwips);
     setUnsaved(false);
 }
 
@@ -275,10 +273,10 @@ void hlavni::buildStatusBar()
                           wordlist::twipsToPixels(statusBarHeightTwips) - 4);
     nacitani->hide();
 
-    m_clockTimer = new QTimer(this);
-    m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &hlavni::updateClockPanels);
-    m_clockTimer->start();
+    auto* clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, &hlavni::updateClockPanels);
+    clockTimer->start();
 }
 
 QLabel* hlavni::Panels(int index) const
@@ -467,7 +465,6 @@ void hlavni::menuuloz_Click()
 
 void hlavni::menujako_Click()
 {
-    commitPendingEdit();
     untitled = true;
     saveDictionary();
 }
@@ -502,9 +499,7 @@ void hlavni::menuoprog_Click()
         place.moveCenter(frameGeometry().center());
         about.move(place.topLeft());
     }
-    about.show();
-    about.raise();
-    about.activateWindow();
+    wordlist::showModeless(about);
 }
 
 void hlavni::menunajit_Click()
@@ -842,7 +837,7 @@ void hlavni::tabul_GotFocus()
     if (text != tabul->Text())
         setUnsaved(true);
     tabul->setText(text);
-    tabul->setCellAlignment(alignLeftCentre);
+    tabul->setCellAlignment(wordlist::alignLeftCentre);
     Textedit->hide();
 }
 
@@ -872,7 +867,7 @@ void hlavni::tabul_EnterCell()
 {
     if (!loading)
         showRowInStatusBar();
-    tabul->setCellAlignment(alignLeftCentre);
+    tabul->setCellAlignment(wordlist::alignLeftCentre);
 }
 
 bool hlavni::selectionOnDataRows() const
@@ -973,7 +968,7 @@ void hlavni::menudopln_Click()
         return;
     tabul->setFillStyle(1);
     tabul->setText(answerText);
-    tabul->setCellAlignment(alignLeftCentre);
+    tabul->setCellAlignment(wordlist::alignLeftCentre);
     tabul->setFillStyle(0);
     setUnsaved(true);
 }

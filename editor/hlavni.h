@@ -17,7 +17,6 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
-class QTimer;
 
 namespace wordlist
 {
@@ -25,7 +24,6 @@ class Grid;
 class ProgressBar;
 class TextBox;
 enum class BoxIcon;
-struct BadLine;
 } // namespace wordlist
 
 namespace editor
@@ -202,7 +200,6 @@ private:
     Editor& m_owner;
     std::array<QLabel*, 5> m_panels{};
     std::vector<QAction*> m_shortcutActions;
-    QTimer* m_clockTimer;
     bool m_committing = false;
     bool m_controlHeld = false;
     bool m_shownOnce = false;

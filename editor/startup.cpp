@@ -7,7 +7,7 @@ namespace editor
 
 QString startupDictionary(const QStringList& arguments)
 {
-    const QString tail = commandTail(arguments);
+    const QString tail = wordlist::commandTail(arguments);
     return wordlist::fileOpensForReading(tail) ? tail : QString();
 }
 

@@ -9,9 +9,6 @@
 namespace editor
 {
 
-// The editor takes its whole command tail as one path, as every program of the suite does.
-using wordlist::commandTail;
-
 // The dictionary that start-up opens: the command tail when it names a file that opens for
 // reading, else "" (start with an empty dictionary, without a message). A pattern such as
 // "*.qvd; *.zks", which the trainer passes before any dictionary was chosen, names none.

@@ -88,8 +88,8 @@ void TestGridSearch::textComparison()
     QFETCH(QString, text);
     QFETCH(bool, contains);
     QFETCH(bool, begins);
-    QCOMPARE(editor::containsText(cell, text), contains);
-    QCOMPARE(editor::beginsWithText(cell, text), begins);
+    QCOMPARE(editor::FoldedText(text).isIn(cell), contains);
+    QCOMPARE(editor::FoldedText(text).beginsIn(cell), begins);
 }
 
 void TestGridSearch::findCell_data()

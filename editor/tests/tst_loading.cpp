@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
 
@@ -252,16 +251,10 @@ void TestLoading::badInput()
     const QStringList before = t.rows();
 
     QString chosen = t.path(u"x.qvd"_s);
-    QRandomGenerator random(7);
-    auto noise = [&](qsizetype size) {
-        QByteArray bytes(size, Qt::Uninitialized);
-        random.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
-        return bytes;
-    };
     if (kind == u"random"_s)
-        wordlist::test::writeBytes(chosen, noise(4096));
+        wordlist::test::writeBytes(chosen, wordlist::test::noise(4096, 7));
     else if (kind == u"noise"_s)
-        wordlist::test::writeBytes(chosen, noise(50 * 1024 * 1024));
+        wordlist::test::writeBytes(chosen, wordlist::test::noise(50 * 1024 * 1024, 7));
     else if (kind == u"key"_s)
         wordlist::test::writeDictionary(chosen, tenLines, u"Another-key-of-22-char"_s);
     else if (kind == u"empty"_s)

@@ -51,7 +51,7 @@ void TestStartup::commandTail()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, tail);
-    QCOMPARE(editor::commandTail(arguments), tail);
+    QCOMPARE(wordlist::commandTail(arguments), tail);
 }
 
 void TestStartup::startupDictionary_data()
@@ -83,7 +83,7 @@ void TestStartup::startupDictionary()
     QFETCH(QStringList, arguments);
     QFETCH(bool, opens);
     const QString path = editor::startupDictionary(arguments);
-    QCOMPARE(path, opens ? editor::commandTail(arguments) : QString());
+    QCOMPARE(path, opens ? wordlist::commandTail(arguments) : QString());
 }
 
 void TestStartup::secondInstanceIsRefused()
