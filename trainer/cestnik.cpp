@@ -3,6 +3,7 @@
 #include "atomicwriter.h"
 #include "controls.h"
 #include "error.h"
+#include "files.h"
 #include "funkce.h"
 #include "guardedtimer.h"
 #include "help.h"
@@ -33,6 +34,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -273,8 +276,7 @@ void cestnik::Im_Click(int Index)
         try {
             nactinastaveni();
         } catch (const wordlist::Error& error) {
-            m_owner.boxes().show(u"Chyba při načítání nastavení\n\n"_s + error.description(),
-                                 wordlist::BoxIcon::Critical);
+            reportSettingsNotRead(m_owner.boxes(), error);
         }
         dialog.show();
         dialog.raise();
@@ -298,12 +300,12 @@ void cestnik::prepareLessonDialog(bool learning)
     const QSignalBlocker block(dialog.forma);
     if (learning) {
         dialog.uc->setVisible(true);
-        dialog.forma->setEditText(u"Učení"_s);
+        dialog.forma->setEditText(learningMode);
         dialog.forma->setEnabled(false);
         dialog.setWindowTitle(u"Nastavení učení"_s);
         dialog.zkouset->setText(u"Učit se"_s);
     } else {
-        dialog.forma->setEditText(forma == u"Učení"_s ? u"vypisovat odpovědi"_s : forma);
+        dialog.forma->setEditText(forma == learningMode ? writeAnswersMode : forma);
         dialog.forma->setEnabled(true);
         dialog.uc->setVisible(false);
         dialog.setWindowTitle(u"Nastavení zkoušení"_s);
@@ -365,7 +367,7 @@ void cestnik::uloznastaveni()
     v[Setting::pozn] = stateText(settings.chpozn);
     v[Setting::casZnamNeznam] = settings.casZnamNeznam->text();
     v[Setting::casDiktat] = settings.casDiktat->text();
-    const bool dictation = forma == u"diktát"_s;
+    const bool dictation = forma == dictationMode;
     const QString countdown =
         dictation ? settings.casDiktat->text() : settings.casZnamNeznam->text();
     const wordlist::LocaleNumber seconds =
@@ -383,18 +385,12 @@ void cestnik::uloznastaveni()
 
 void cestnik::nactinastaveni()
 {
-    const QString path = m_owner.programPath(settingsFileName());
-    if (!wordlist::fileexist(path, 0, m_owner.boxes()))
+    const std::optional<QByteArray> bytes =
+        wordlist::readFileIfReadable(m_owner.programPath(settingsFileName()));
+    if (!bytes)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return;
-    file.close();
 
-    const StoredSettings stored(parseSettingsFile(bytes));
+    const StoredSettings stored(parseSettingsFile(*bytes));
     if (stored.has(Setting::forma))
         forma = stored.text(Setting::forma);
 
@@ -479,8 +475,7 @@ void cestnik::Form_Unload()
     try {
         uloznastaveni();
     } catch (const wordlist::Error& error) {
-        m_owner.boxes().show(u"Chyba při ukládání nastavení\n\n"_s + error.description(),
-                             wordlist::BoxIcon::Critical);
+        reportSettingsNotSaved(m_owner.boxes(), error);
     }
     m_owner.endProgram();
 }

@@ -29,10 +29,7 @@ Dialog::Dialog(Trainer& owner, QWidget* parent) : QDialog(parent), m_owner(owner
     labFlash =
         wordlist::makeControl<QLabel>(this, {u"labFlash"_s, u"odpověď"_s, 120, 540, 4440, 600});
     labFlash->setAlignment(Qt::AlignCenter);
-    QFont answer(u"Arial"_s);
-    answer.setPointSizeF(15.75);
-    answer.setBold(true);
-    labFlash->setFont(answer);
+    labFlash->setFont(arialBold(15.75));
 
     OKButton =
         wordlist::makeControl<QPushButton>(this, {u"OKButton"_s, u"&Ano"_s, 900, 1380, 1320, 420});

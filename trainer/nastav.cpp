@@ -39,7 +39,7 @@ QLabel* pictureLabel(QWidget* parent, const QString& name, const QString& resour
 
 QStringList nastav::modes()
 {
-    return {u"diktát"_s, u"doplňovačka"_s, u"vypisovat odpovědi"_s, u"znám/neznám"_s};
+    return {dictationMode, fillInMode, writeAnswersMode, knowMode};
 }
 
 nastav::nastav(Trainer& owner, QWidget* parent) : QWidget(parent, Qt::Window), m_owner(owner)
@@ -70,7 +70,7 @@ nastav::nastav(Trainer& owner, QWidget* parent) : QWidget(parent, Qt::Window), m
     Label2->setGeometry(96, 96, 308, 18);
     forma = wordlist::listComboBox(this, u"forma"_s);
     forma->setGeometry(96, 114, 308, 26);
-    wordlist::fillComboBox(*forma, modes(), u"vypisovat odpovědi"_s);
+    wordlist::fillComboBox(*forma, modes(), writeAnswersMode);
 
     Label4 = wordlist::plainLabel(this, u"Label4"_s, u" Směr zkoušení"_s);
     Label4->setGeometry(16, 152, 180, 18);
@@ -94,30 +94,17 @@ nastav::nastav(Trainer& owner, QWidget* parent) : QWidget(parent, Qt::Window), m
     connect(zavrit, &QPushButton::clicked, this, &nastav::zavrit_Click);
 }
 
-namespace
-{
-
-bool listed(const QComboBox& box, const QString& text)
-{
-    for (int i = 0; i < box.count(); ++i)
-        if (box.itemText(i) == text)
-            return true;
-    return false;
-}
-
-} // namespace
-
 void nastav::zkouset_Click()
 {
     const auto refuse = [this](const QString& message) {
         m_owner.boxes().show(message, wordlist::BoxIcon::Information);
     };
-    if (!listed(*vyber, vyber->currentText())) {
+    if (vyber->findText(vyber->currentText()) < 0) {
         refuse(u"Nastavte prosím platnou lekci !"_s);
         return;
     }
     const QString mode = forma->currentText();
-    if (!listed(*forma, mode) && !(mode == u"Učení"_s && !forma->isEnabled())) {
+    if (forma->findText(mode) < 0 && !(mode == learningMode && !forma->isEnabled())) {
         refuse(u"Nastavte prosím platnou formu zkoušení !"_s);
         return;
     }
@@ -131,9 +118,7 @@ void nastav::zkouset_Click()
     hide();
     menu.hide();
     trainer::zkouseni& practice = m_owner.zkouseni();
-    practice.show();
-    practice.raise();
-    practice.activateWindow();
+    wordlist::showModeless(practice);
     practice.restart();
 }
 

@@ -3,6 +3,7 @@
 // read.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QComboBox;
@@ -15,6 +16,14 @@ namespace trainer
 {
 
 class Trainer;
+
+// The modes of testing as the mode box and the settings file name them; learning is no mode
+// of the box, it takes the box's place while the learner learns.
+inline const QString dictationMode = QStringLiteral("diktát");
+inline const QString fillInMode = QStringLiteral("doplňovačka");
+inline const QString writeAnswersMode = QStringLiteral("vypisovat odpovědi");
+inline const QString knowMode = QStringLiteral("znám/neznám");
+inline const QString learningMode = QStringLiteral("Učení");
 
 class nastav : public QWidget
 {

@@ -138,6 +138,18 @@ template <typename T> T* named(T* widget, const char* name)
 
 } // namespace
 
+void reportSettingsNotSaved(wordlist::MessageBoxes& boxes, const wordlist::Error& error)
+{
+    boxes.show(u"Chyba při ukládání nastavení\n\n"_s + error.description(),
+               wordlist::BoxIcon::Critical);
+}
+
+void reportSettingsNotRead(wordlist::MessageBoxes& boxes, const wordlist::Error& error)
+{
+    boxes.show(u"Chyba při načítání nastavení\n\n"_s + error.description(),
+               wordlist::BoxIcon::Critical);
+}
+
 setup::setup(Speech& speech, wordlist::MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -298,8 +310,7 @@ void setup::Command1_Click()
         if (saveSettings)
             saveSettings();
     } catch (const wordlist::Error& error) {
-        m_boxes.show(u"Chyba při ukládání nastavení\n\n"_s + error.description(),
-                     wordlist::BoxIcon::Critical);
+        reportSettingsNotSaved(m_boxes, error);
         return;
     }
     hide();
@@ -312,8 +323,7 @@ void setup::Form_Unload()
             reloadSettings();
     } catch (const wordlist::Error& error) {
         // The values read so far stay; the learner learns why the rest did not come back.
-        m_boxes.show(u"Chyba při načítání nastavení\n\n"_s + error.description(),
-                     wordlist::BoxIcon::Critical);
+        reportSettingsNotRead(m_boxes, error);
     }
     hide();
 }

@@ -18,13 +18,18 @@ class QScrollBar;
 
 namespace wordlist
 {
+class Error;
 class MessageBoxes;
-}
+} // namespace wordlist
 
 namespace trainer
 {
 
 class Speech;
+
+// Tell the learner why the settings file could not be written or read back.
+void reportSettingsNotSaved(wordlist::MessageBoxes& boxes, const wordlist::Error& error);
+void reportSettingsNotRead(wordlist::MessageBoxes& boxes, const wordlist::Error& error);
 
 class setup : public QDialog
 {

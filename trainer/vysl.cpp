@@ -2,7 +2,6 @@
 
 #include "cestnik.h"
 #include "clock.h"
-#include "codepage.h"
 #include "controls.h"
 #include "dictionarytext.h"
 #include "error.h"
@@ -11,7 +10,6 @@
 #include "gridmodel.h"
 #include "messageboxes.h"
 #include "nastav.h"
-#include "numbers.h"
 #include "picturebutton.h"
 #include "savedtest.h"
 #include "setup.h"

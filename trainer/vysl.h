@@ -19,7 +19,6 @@ class Grid;
 namespace trainer
 {
 
-class Picture;
 class Trainer;
 
 class vysl : public QDialog

@@ -4,7 +4,6 @@
 #include "randomsource.h"
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace trainer
@@ -23,11 +22,7 @@ qsizetype openWordCount(const QList<PracticeRow>& rows, double repetitions)
 
 qint64 barMaximum(qsizetype wordCount, double repetitions)
 {
-    const double words = wordlist::roundHalfEven(double(wordCount) * repetitions);
-    if (!(words > 0))
-        return 0;
-    constexpr auto largest = std::numeric_limits<qint64>::max();
-    return words < double(largest) ? static_cast<qint64>(words) : largest;
+    return wholeCount(wordlist::roundHalfEven(double(wordCount) * repetitions));
 }
 
 NextWord drawNextWord(const QList<PracticeRow>& rows, double repetitions,

@@ -53,10 +53,6 @@ namespace trainer
 namespace
 {
 
-const QString learningMode = u"Učení"_s;
-const QString dictationMode = u"diktát"_s;
-const QString fillInMode = u"doplňovačka"_s;
-const QString knowMode = u"znám/neznám"_s;
 const QString emptyLessonText = u"Chyba, v lekci nejsou žádná slovíčka!"_s;
 
 constexpr int rightColumn = 3;
@@ -66,15 +62,6 @@ const QColor wrongAnswerColour(234, 100, 99);
 const QColor partAnswerColour(231, 234, 111);
 const QColor rightAnswerColour(173, 233, 111);
 
-QFont arialBold(double points)
-{
-    QFont font(u"Arial"_s);
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
 int toBarValue(qint64 value)
 {
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(),
@@ -83,12 +70,19 @@ int toBarValue(qint64 value)
 
 qint64 countIn(const QString& text)
 {
-    const double value = wordlist::leadingNumber(text);
-    constexpr auto largest = double(std::numeric_limits<qint64>::max());
-    return value > 0 ? (value < largest ? qint64(value) : std::numeric_limits<qint64>::max()) : 0;
+    return wholeCount(wordlist::leadingNumber(text));
 }
 
 } // namespace
+
+QFont arialBold(double points)
+{
+    QFont font(u"Arial"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
 
 void AnswerBox::focusInEvent(QFocusEvent* event)
 {
@@ -347,6 +341,11 @@ void zkouseni::loadWordTable(const QString& path, const QString& lesson)
 void zkouseni::abandonStart(const QString& message)
 {
     m_owner.boxes().show(message, wordlist::BoxIcon::Critical);
+    leaveStart();
+}
+
+void zkouseni::leaveStart()
+{
     if (m_owner.ending())
         return;
     hide();
@@ -361,7 +360,8 @@ void zkouseni::restart()
     try {
         m_owner.cestnik().uloznastaveni();
     } catch (const wordlist::Error& error) {
-        abandonStart(u"Chyba při ukládání nastavení\n\n"_s + error.description());
+        reportSettingsNotSaved(m_owner.boxes(), error);
+        leaveStart();
         return;
     }
     doneCount = 0;
@@ -440,7 +440,7 @@ void zkouseni::restart_mini()
     const wordlist::GridModel& results = *m_owner.vysl().tabul->model();
     const bool problemPlus = m_owner.setup().Check2->isChecked();
     for (int i = 1; i < results.Rows(); ++i) {
-        if (!wordResult(results.TextMatrix(i, 3), results.TextMatrix(i, 4), problemPlus).problem)
+        if (!isProblemWord(results.TextMatrix(i, 3), results.TextMatrix(i, 4), problemPlus))
             continue;
         appendWord(PracticeRow{results.TextMatrix(i, 0), results.TextMatrix(i, 1),
                                results.TextMatrix(i, 2)});
@@ -454,7 +454,7 @@ void zkouseni::restart_mini()
 
     setBarMaximum(trainer::barMaximum(m_words.size(), repetitions()));
     vyhodnot->setEnabled(true);
-    if (mode() == u"vypisovat odpovědi"_s) {
+    if (mode() == writeAnswersMode) {
         vyhodnot->setDefault(true);
         odp->setFocus();
     }

@@ -10,6 +10,7 @@
 #include "progressbarcircle.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QLineEdit>
 #include <QList>
 #include <QString>
@@ -31,6 +32,9 @@ namespace trainer
 class DrawingBox;
 class Picture;
 class Trainer;
+
+// The bold Arial of the practice's words and answers; a sans-serif face where Arial is missing.
+QFont arialBold(double points);
 
 // The answer box. It reports the focus that the learner or the program moves to it, not the
 // focus it gets back when its window becomes active again.
@@ -133,8 +137,6 @@ public:
 
     // The words as the word table holds them.
     const QList<PracticeRow>& words() const { return m_words; }
-    // The bar's maximum, words times repetitions, without the bar's own limit.
-    qint64 barMaximum() const { return m_barMaximum; }
     ProgressBarCircle& meter() { return m_meter; }
 
 protected:
@@ -150,6 +152,8 @@ private:
     void showScore();
     // Ends a start that cannot run a practice: the message, then the menu and the settings.
     void abandonStart(const QString& message);
+    // The menu and the settings come back once the learner has been told why.
+    void leaveStart();
 
     // The word table's filling: emptied to its spare row, words added, then written at once.
     void clearWordTable();

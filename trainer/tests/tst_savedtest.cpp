@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,11 +60,6 @@ trainer::vysl& finishedTest(TestTrainer& t)
     trainer::vysl& window = t.owner->vysl();
     window.nacti(u"40 %"_s);
     return window;
-}
-
-QString plainText(const TestTrainer& t, const QString& path)
-{
-    return wordlist::decodeWindows1250(wordlist::readDictionaryBytes(path, t.owner->suiteKey()));
 }
 
 } // namespace
@@ -260,7 +254,8 @@ void TestSavedTest::saving()
 
     if (!savedAt.isEmpty()) {
         const QString path = savedAt == u"proposed" ? proposed : t.folder() + u'/' + savedAt;
-        QCOMPARE(plainText(t, path), savedFile({u"red=červená]#[33 %"_s, u"grey=šedá]#["_s}));
+        QCOMPARE(wordlist::readDictionaryText(path, t.owner->suiteKey()),
+                 savedFile({u"red=červená]#[33 %"_s, u"grey=šedá]#["_s}));
         const QString relative = QDir(t.folder()).relativeFilePath(path);
         if (!expectedFiles.contains(relative))
             expectedFiles << relative;
@@ -282,7 +277,8 @@ void TestSavedTest::optionClearedAfterTheResults()
     const QString path = t.folder() + u"/slovníky/x.zks"_s;
     t.fileBoxes.queueChoice(path);
     window.Command1->click();
-    QCOMPARE(plainText(t, path), savedFile({u"red=červená]#[33 %"_s, u"grey=šedá]#["_s}));
+    QCOMPARE(wordlist::readDictionaryText(path, t.owner->suiteKey()),
+             savedFile({u"red=červená]#[33 %"_s, u"grey=šedá]#["_s}));
 }
 
 void TestSavedTest::savedTestIsListedAndPractised()

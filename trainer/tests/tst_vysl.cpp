@@ -1,6 +1,7 @@
 #include "support/testtrainer.h"
 
 #include "cestnik.h"
+#include "controls.h"
 #include "grid.h"
 #include "gridmodel.h"
 #include "nastav.h"
@@ -22,12 +23,6 @@ using trainer::vysl;
 
 namespace
 {
-
-QRect twips(const QWidget* widget)
-{
-    const QRect r = widget->geometry();
-    return QRect(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
-}
 
 // The practice window's word table as a finished test leaves it: one row per word, its
 // foreign text, czech, note and counts.
@@ -108,7 +103,8 @@ void TestVysl::designState()
     const auto* control = window.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(control->property("text").toString(), text);
-    QCOMPARE(twips(control), place);
+    QCOMPARE(control->geometry(),
+             wordlist::twipsRect(place.x(), place.y(), place.width(), place.height()));
     QCOMPARE(control->isEnabled(), enabled);
 }
 

@@ -2,6 +2,7 @@
 #include "support/testtrainer.h"
 
 #include "cestnik.h"
+#include "controls.h"
 #include "dialog.h"
 #include "drawingbox.h"
 #include "grid.h"
@@ -26,7 +27,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -58,12 +58,6 @@ QColor boxColour(const QWidget* widget)
 QColor textColour(const QWidget* widget)
 {
     return widget->palette().color(QPalette::WindowText);
-}
-
-QRect twips(const QWidget* widget)
-{
-    const QRect r = widget->geometry();
-    return QRect(r.x() * 15, r.y() * 15, r.width() * 15, r.height() * 15);
 }
 
 QList<QStringList> tableRows(const wordlist::GridModel& table)
@@ -229,7 +223,8 @@ void TestZkouseni::designState()
     const auto* control = window.findChild<QWidget*>(name);
     QVERIFY(control);
     QCOMPARE(textOf(control), text);
-    QCOMPARE(twips(control), place);
+    QCOMPARE(control->geometry(),
+             wordlist::twipsRect(place.x(), place.y(), place.width(), place.height()));
     QCOMPARE(control->isHidden(), hidden);
     if (colour.isValid())
         QCOMPARE(textColour(control), colour);
@@ -444,11 +439,7 @@ void TestZkouseni::startFailures()
     else if (damage == u"empty")
         t.writeFile(u"zvirata.qvd"_s, QByteArray());
     else if (damage == u"random") {
-        QByteArray noise(4000, Qt::Uninitialized);
-        QRandomGenerator generator(7);
-        for (char& c : noise)
-            c = char(generator.bounded(256));
-        t.writeFile(u"zvirata.qvd"_s, noise);
+        t.writeFile(u"zvirata.qvd"_s, wordlist::test::noise(4000, 7));
     }
     const QStringList before = t.files();
     settings.vyber->setEditText(lesson);

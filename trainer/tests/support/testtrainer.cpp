@@ -1,7 +1,6 @@
 #include "support/testtrainer.h"
 
 #include "cestnik.h"
-#include "codepage.h"
 #include "dictionarytext.h"
 #include "nastav.h"
 #include "support/fakespeechengine.h"
@@ -63,8 +62,7 @@ QString TestTrainer::writeDictionary(const QString& relativePath, const QString&
 {
     const QString path = m_folder.filePath(relativePath);
     QDir().mkpath(QFileInfo(path).path());
-    wordlist::writeDictionaryFile(path, wordlist::encodeWindows1250OrThrow(plainText),
-                                  owner->suiteKey());
+    wordlist::test::writeDictionary(path, plainText, owner->suiteKey());
     return path;
 }
 
