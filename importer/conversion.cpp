@@ -7,9 +7,8 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
-#include <algorithm>
 #include <bit>
-#include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -110,126 +109,6 @@ CsvLine readCsvLine(QStringView str)
     return line;
 }
 
-// What wordText writes between the foreign word and the Czech text: what it writes for
-// empty fields, less the note token.
-QString wordSeparator()
-{
-    QString separator = wordlist::wordText({}, {}, {});
-    separator.chop(wordlist::noteToken.size());
-    return separator;
-}
-
-// The converted lines of a whole list, straight into their windows-1250 bytes: a string per
-// line, or the whole list as text, would cost more than all the rest of the conversion. The
-// lines are written a few thousand characters at a time into one reused buffer and encoded
-// from there while they are still in the processor's cache.
-class ConvertedList
-{
-public:
-    explicit ConvertedList(qsizetype expectedSize) { m_plain.reserve(expectedSize); }
-
-    // Returns the line as written, without its line end. Every line ends at a CR of its own.
-    QStringView append(const CsvLine& line)
-    {
-        const qsizetype longest = line.lessonName.size() + line.foreign.size() + line.czech.size() +
-                                  line.note.size() + m_wordSeparator.size() +
-                                  wordlist::lessonHeaderToken.size() + wordlist::noteToken.size() +
-                                  wordlist::crlf.size();
-        if (m_pending.size() - m_used < longest)
-            m_pending.resize(std::max({2 * m_pending.size(), m_used + longest, chunkSize}));
-        char16_t* const start = reinterpret_cast<char16_t*>(m_pending.data()) + m_used;
-        char16_t* out = start;
-        switch (line.kind) {
-        case CsvLine::Kind::LessonHeader:
-            out = put(out, wordlist::lessonHeaderToken);
-            out = put(out, line.lessonName);
-            break;
-        case CsvLine::Kind::Word:
-            out = put(out, line.foreign);
-            out = put(out, m_wordSeparator);
-            out = put(out, line.czech);
-            out = put(out, wordlist::noteToken);
-            out = put(out, line.note);
-            break;
-        case CsvLine::Kind::Blank:
-        case CsvLine::Kind::UnusableLessonLine:
-            break;
-        }
-        const QStringView written(start, out - start);
-        m_lineEnds.push_back(m_plain.size() + m_used + written.size());
-        out = put(out, wordlist::crlf);
-        m_used = out - reinterpret_cast<const char16_t*>(m_pending.constData());
-        if (m_used >= chunkSize)
-            encodePending();
-        return written;
-    }
-
-    // Throws UnencodableText for the first character windows-1250 cannot hold.
-    void finish(CsvConversion& result)
-    {
-        encodePending();
-        if (m_unencodable) {
-            // What was encoded decodes back unchanged, so the whole text gives the message
-            // its line.
-            const QString text =
-                wordlist::decodeWindows1250(m_plain).append(QStringView(m_pending).first(m_used));
-            (void)wordlist::encodeWindows1250OrThrow(text);
-        }
-        result.plainText = std::move(m_plain);
-        result.lineEnds = std::move(m_lineEnds);
-    }
-
-private:
-    static constexpr qsizetype chunkSize = 16 * 1024;
-
-    // After a character windows-1250 cannot hold, the rest stays text for the message.
-    void encodePending()
-    {
-        if (m_unencodable || m_used == 0)
-            return;
-        if (!wordlist::encodeWindows1250(QStringView(m_pending).first(m_used), &m_chunk)) {
-            m_unencodable = true;
-            return;
-        }
-        m_plain += m_chunk;
-        m_used = 0;
-    }
-
-    static char16_t* put(char16_t* out, QStringView piece)
-    {
-        // An empty view may have no data at all, and memcpy takes no null pointer.
-        if (!piece.isEmpty())
-            std::memcpy(out, piece.utf16(), size_t(piece.size()) * sizeof(char16_t));
-        return out + piece.size();
-    }
-    static char16_t* put(char16_t* out, QLatin1StringView token)
-    {
-        for (char c : token)
-            *out++ = char16_t(uchar(c));
-        return out;
-    }
-
-    const QString m_wordSeparator = wordSeparator();
-    QString m_pending; // converted lines not yet encoded
-    qsizetype m_used = 0;
-    bool m_unencodable = false;
-    QByteArray m_chunk;
-    QByteArray m_plain;
-    std::vector<qsizetype> m_lineEnds;
-};
-
-// No character folds to an ASCII character that is not a letter, so such a needle can be
-// searched for as it is.
-bool caseNeverMatters(QStringView co)
-{
-    for (QChar c : co) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'))
-            return false;
-    }
-    return true;
-}
-
 // The length of the well-formed UTF-8 sequence that starts with the byte p[0] (0x80 or
 // above); 0 where Qt's decoder fails: overlong forms, surrogates, values above U+10FFFF
 // and sequences cut short.
@@ -291,15 +170,19 @@ Utf8Survey surveyUtf8(QByteArrayView bytes)
     return survey;
 }
 
-// The 1-based CSV line that holds the byte at index: lines end at CR LF, CR or a lone LF.
+// The 1-based CSV line that holds the byte at index, with the CSV lists' line ends.
 int csvLineAt(QByteArrayView bytes, qsizetype index)
 {
-    int line = 1;
-    for (qsizetype i = 0; i < index; ++i) {
-        if (bytes[i] == '\r' || (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')))
-            ++line;
+    wordlist::BasicLineSplitter<char> lines(std::string_view(bytes.data(), size_t(bytes.size())),
+                                            wordlist::LineEnds::CrOrLoneLf);
+    std::string_view line;
+    int number = 0;
+    while (lines.next(line, number)) {
+        if (line.data() + line.size() - bytes.data() >= index)
+            return number;
     }
-    return line;
+    // The LF of a final CR LF: an LF after a CR counts with the next line.
+    return number + 1;
 }
 
 QString lessonLineMessage(int lineNumber)
@@ -310,22 +193,45 @@ QString lessonLineMessage(int lineNumber)
     return text;
 }
 
-} // namespace
-
-QString zpracuj(QStringView str)
+// The plain dictionary text a usable CSV line becomes.
+QString convertedText(const CsvLine& line)
 {
-    const CsvLine line = readCsvLine(str);
     switch (line.kind) {
     case CsvLine::Kind::LessonHeader:
         return wordlist::headerText(line.lessonName);
     case CsvLine::Kind::Word:
         return wordlist::wordText(line.foreign, line.czech, line.note);
     case CsvLine::Kind::Blank:
-        break;
     case CsvLine::Kind::UnusableLessonLine:
-        throw wordlist::Error(lessonLineMessage(0));
+        break;
     }
     return {};
+}
+
+void writeConverted(wordlist::DictionaryTextWriter& writer, const CsvLine& line)
+{
+    switch (line.kind) {
+    case CsvLine::Kind::LessonHeader:
+        writer.header(line.lessonName);
+        break;
+    case CsvLine::Kind::Word:
+        writer.word(line.foreign, line.czech, line.note);
+        break;
+    case CsvLine::Kind::Blank:
+    case CsvLine::Kind::UnusableLessonLine:
+        writer.blank();
+        break;
+    }
+}
+
+} // namespace
+
+QString zpracuj(QStringView str)
+{
+    const CsvLine line = readCsvLine(str);
+    if (line.kind == CsvLine::Kind::UnusableLessonLine)
+        throw wordlist::Error(lessonLineMessage(0));
+    return convertedText(line);
 }
 
 qsizetype pocet(QStringView str, QStringView co)
@@ -334,12 +240,9 @@ qsizetype pocet(QStringView str, QStringView co)
         return -1;
     if (co.isEmpty())
         return 0;
-    // Ignoring case costs a folded comparison per character; the usual ";" needs none.
-    const Qt::CaseSensitivity cs = caseNeverMatters(co) ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    if (co.size() == 1 && cs == Qt::CaseSensitive)
-        return str.count(co.front());
     qsizetype count = 0;
-    for (qsizetype at = str.indexOf(co, 0, cs); at >= 0; at = str.indexOf(co, at + co.size(), cs))
+    for (qsizetype at = str.indexOf(co, 0, Qt::CaseInsensitive); at >= 0;
+         at = str.indexOf(co, at + co.size(), Qt::CaseInsensitive))
         ++count;
     return count;
 }
@@ -371,23 +274,26 @@ QString decodeCsv(QByteArrayView bytes)
 CsvConversion convertCsv(QByteArrayView source)
 {
     const QString csv = decodeCsv(source);
-    ConvertedList converted(csv.size() + csv.size() / 4 + 16);
+    wordlist::DictionaryTextWriter writer;
+    CsvConversion result;
     bool hasLesson = false;
     wordlist::LineSplitter lines(csv, wordlist::LineEnds::CrOrLoneLf);
     for (wordlist::TextLine textLine; lines.next(textLine);) {
         const CsvLine line = readCsvLine(textLine.text);
         if (line.kind == CsvLine::Kind::UnusableLessonLine)
             throw wordlist::Error(lessonLineMessage(textLine.number));
-        const QStringView written = converted.append(line);
-        // A word line may begin like a header too.
-        hasLesson = hasLesson || written.startsWith(wordlist::lessonHeaderToken);
+        writeConverted(writer, line);
+        // After a character the code page cannot hold these are wrong, but toBytes throws then.
+        result.lineEnds.push_back(writer.size() - wordlist::crlf.size());
+        // A word line may begin like a header too. The line is built as text only until a
+        // lesson is found.
+        hasLesson = hasLesson || convertedText(line).startsWith(wordlist::lessonHeaderToken);
     }
     if (!hasLesson)
         throw ConversionProblem(
             u"Seznam neobsahuje žádnou lekci. Lekci začíná řádek s hvězdičkou, například „*Lekce 1;“."_s);
-    CsvConversion result;
     try {
-        converted.finish(result);
+        result.plainText = writer.toBytes();
     } catch (const wordlist::UnencodableText& problem) {
         throw ConversionProblem(problem.description());
     }
@@ -420,7 +326,7 @@ void importFile(SourceFormat format, const QString& sourcePath, const QString& t
         checkOldFormat(source);
         plain = std::move(source);
     }
-    wordlist::writeDictionaryFile(targetPath, plain, key);
+    wordlist::writeDictionaryFile(targetPath, std::move(plain), key);
 }
 
 } // namespace importer

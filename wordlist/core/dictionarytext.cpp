@@ -351,12 +351,12 @@ template <class Form> void DictionaryTextWriter::addLine(const Form& form)
     m_text.append(crlf);
 }
 
-void DictionaryTextWriter::header(const QString& lessonName)
+void DictionaryTextWriter::header(QStringView lessonName)
 {
-    addLine([&lessonName](auto&& put) { putHeaderText(put, lessonName); });
+    addLine([lessonName](auto&& put) { putHeaderText(put, lessonName); });
 }
 
-void DictionaryTextWriter::word(const QString& foreign, const QString& czech, const QString& note)
+void DictionaryTextWriter::word(QStringView foreign, QStringView czech, QStringView note)
 {
     addLine([&](auto&& put) { putWordText(put, foreign, czech, note); });
 }

@@ -136,9 +136,11 @@ QString wordText(QStringView foreign, QStringView czech, QStringView note);
 class DictionaryTextWriter
 {
 public:
-    void header(const QString& lessonName);
-    void word(const QString& foreign, const QString& czech, const QString& note);
+    void header(QStringView lessonName);
+    void word(QStringView foreign, QStringView czech, QStringView note);
     void blank();
+    // The bytes written so far; meaningless once a character the code page cannot hold came.
+    qsizetype size() const { return m_bytes.size(); }
     QString text() const;
     QByteArray toBytes() const;
 
